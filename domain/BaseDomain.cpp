@@ -1,0 +1,6 @@
+#include "BaseDomain.h"
+#include "DomainContainer.h"
+
+BaseDomain::~BaseDomain() = default;
+
+DomainContainer::~DomainContainer() = default;

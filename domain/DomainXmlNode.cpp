@@ -1,0 +1,341 @@
+#include "DomainXmlNode.h"
+
+#include <tinyxml.h>
+
+#include "DomainXmlAccess.h"
+#include "DomainXmlText.h"
+
+namespace
+{
+TiXmlElement* cloneElement(const TiXmlElement& element)
+{
+    // Clone of an element is always an element.
+    return static_cast<TiXmlElement*>(element.Clone());
+}
+} // namespace
+
+DomainXmlNode::DomainXmlNode(const std::string& tag)
+    : m_element(new TiXmlElement(tag.c_str())), m_owner(m_element)
+{
+}
+
+DomainXmlNode::DomainXmlNode(const char* tag)
+    : m_element(new TiXmlElement(tag != nullptr ? tag : "")), m_owner(m_element)
+{
+}
+
+DomainXmlNode::DomainXmlNode(const DomainXmlNode& other)
+    : m_element(other.m_element != nullptr ? cloneElement(*other.m_element) : nullptr),
+      m_owner(m_element)
+{
+}
+
+DomainXmlNode::DomainXmlNode(const TiXmlElement& element)
+    : m_element(cloneElement(element)), m_owner(m_element)
+{
+}
+
+DomainXmlNode::DomainXmlNode(TiXmlElement* element, TiXmlNode* owner) noexcept
+    : m_element(element), m_owner(owner)
+{
+}
+
+DomainXmlNode::~DomainXmlNode()
+{
+    delete m_owner;
+}
+
+bool DomainXmlNode::getName(std::string& name) const
+{
+    if (m_element == nullptr)
+        return false;
+    name = m_element->ValueStr();
+    return true;
+}
+
+bool DomainXmlNode::getProperty(const std::string& name, int& value) const
+{
+    return m_element != nullptr && kv::rec::xml::getProperty(*m_element, name.c_str(), value);
+}
+
+bool DomainXmlNode::getProperty(const std::string& name, std::int64_t& value) const
+{
+    return m_element != nullptr && kv::rec::xml::getProperty(*m_element, name.c_str(), value);
+}
+
+bool DomainXmlNode::getProperty(const std::string& name, bool& value) const
+{
+    return m_element != nullptr && kv::rec::xml::getProperty(*m_element, name.c_str(), value);
+}
+
+bool DomainXmlNode::getProperty(const std::string& name, std::string& value) const
+{
+    return m_element != nullptr && kv::rec::xml::getProperty(*m_element, name.c_str(), value);
+}
+
+bool DomainXmlNode::getProperty(const std::string& name, float& value) const
+{
+    return m_element != nullptr && kv::rec::xml::getProperty(*m_element, name.c_str(), value);
+}
+
+bool DomainXmlNode::getProperty(const std::string& name, double& value) const
+{
+    return m_element != nullptr && kv::rec::xml::getProperty(*m_element, name.c_str(), value);
+}
+
+namespace
+{
+template <class V>
+bool setOn(TiXmlElement* element, const std::string& name, V value)
+{
+    if (element == nullptr)
+        return false;
+    kv::rec::xml::setProperty(*element, name.c_str(), value);
+    return true;
+}
+} // namespace
+
+bool DomainXmlNode::setProperty(const std::string& name, int value)
+{
+    return setOn(m_element, name, value);
+}
+
+bool DomainXmlNode::setProperty(const std::string& name, std::int64_t value)
+{
+    return setOn(m_element, name, value);
+}
+
+bool DomainXmlNode::setProperty(const std::string& name, bool value)
+{
+    return setOn(m_element, name, value);
+}
+
+bool DomainXmlNode::setProperty(const std::string& name, const std::string& value)
+{
+    return setOn<const std::string&>(m_element, name, value);
+}
+
+bool DomainXmlNode::setProperty(const std::string& name, const char* value)
+{
+    return setOn(m_element, name, value);
+}
+
+bool DomainXmlNode::setProperty(const std::string& name, float value)
+{
+    return setOn(m_element, name, value);
+}
+
+bool DomainXmlNode::setProperty(const std::string& name, double value)
+{
+    return setOn(m_element, name, value);
+}
+
+bool DomainXmlNode::getConfigNode(const std::string& tag, SafePointer<DomainXmlNode>& out) const
+{
+    if (m_element == nullptr)
+        return false;
+    const TiXmlElement* child = m_element->FirstChildElement(tag);
+    if (child == nullptr)
+        return false;
+    out = SafePointer<DomainXmlNode>(new DomainXmlNode(*child));
+    return true;
+}
+
+bool DomainXmlNode::getConfigNodes(const std::string& tag,
+                                   std::vector<SafePointer<DomainXmlNode>>& out) const
+{
+    if (m_element == nullptr)
+        return false;
+    bool appended = false;
+    for (const TiXmlElement* child = m_element->FirstChildElement(tag); child != nullptr;
+         child = child->NextSiblingElement(tag)) {
+        out.emplace_back(new DomainXmlNode(*child));
+        appended = true;
+    }
+    return appended;
+}
+
+bool DomainXmlNode::getChildNodes(std::vector<SafePointer<DomainXmlNode>>& out) const
+{
+    if (m_element == nullptr)
+        return false;
+    bool appended = false;
+    for (const TiXmlElement* child = m_element->FirstChildElement(); child != nullptr;
+         child = child->NextSiblingElement()) {
+        out.emplace_back(new DomainXmlNode(*child));
+        appended = true;
+    }
+    return appended;
+}
+
+bool DomainXmlNode::addChild(const SafePointer<DomainXmlNode>& child)
+{
+    const DomainXmlNode* source = child.operator->();  // an empty handle is reported here
+    if (m_element == nullptr || source->m_element == nullptr)
+        return false;
+    m_element->LinkEndChild(cloneElement(*source->m_element));
+    return true;
+}
+
+bool DomainXmlNode::toXmlString(const SafePointer<DomainXmlNode>& root, std::string& text)
+{
+    const DomainXmlNode& node = *root;  // an empty handle is reported here
+    return printElement(node.m_element, text);
+}
+
+bool DomainXmlNode::printElement(const TiXmlElement* element, std::string& text)
+{
+    if (element == nullptr)
+        return false;
+    TiXmlPrinter printer;
+    printer.SetIndent("\t");
+    // The element prints exactly as it would as the only child of a document.
+    if (!element->Accept(&printer))
+        return false;
+    text = printer.Str();
+    return true;
+}
+
+namespace
+{
+// Parses `text`; on success hands the document and its first top-level
+// element (with the given tag, when one is given) to `out`.
+bool parseInto(const std::string& text, const std::string* tag, SafePointer<DomainXmlNode>& out)
+{
+    auto* document = new TiXmlDocument();
+    document->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    TiXmlElement* element = nullptr;
+    if (!document->Error())
+        element = tag != nullptr ? document->FirstChildElement(*tag) : document->FirstChildElement();
+    if (element == nullptr) {
+        delete document;
+        return false;
+    }
+    out = SafePointer<DomainXmlNode>(DomainXmlNode::adoptParsed(element, document));
+    return true;
+}
+} // namespace
+
+DomainXmlNode* DomainXmlNode::adoptParsed(TiXmlElement* element, TiXmlNode* document)
+{
+    // The rest of the document is never reached through the node: only the
+    // element's own subtree is visible, as if it had been copied out.
+    return new DomainXmlNode(element, document);
+}
+
+bool DomainXmlNode::fromXmlString(const std::string& text, SafePointer<DomainXmlNode>& out)
+{
+    return parseInto(text, nullptr, out);
+}
+
+bool DomainXmlNode::fromXmlString(const std::string& text, const std::string& tag,
+                                  SafePointer<DomainXmlNode>& out)
+{
+    return parseInto(text, &tag, out);
+}
+
+// ---- element-level access -----------------------------------------------------------------
+
+namespace kv::rec::xml
+{
+bool getProperty(const TiXmlElement& element, const char* name, int& value)
+{
+    const char* text = element.Attribute(name);
+    value = text != nullptr ? xmltext::parseInt32(text) : 0;
+    return text != nullptr;
+}
+
+bool getProperty(const TiXmlElement& element, const char* name, std::int64_t& value)
+{
+    const char* text = element.Attribute(name);
+    value = text != nullptr ? xmltext::parseInt64(text) : 0;
+    return text != nullptr;
+}
+
+bool getProperty(const TiXmlElement& element, const char* name, bool& value)
+{
+    const char* text = element.Attribute(name);
+    if (text == nullptr)
+        return false;
+    xmltext::parseBool(text, value);
+    return true;
+}
+
+bool getProperty(const TiXmlElement& element, const char* name, std::string& value)
+{
+    const char* text = element.Attribute(name);
+    if (text == nullptr)
+        return false;
+    value = text;
+    return true;
+}
+
+bool getProperty(const TiXmlElement& element, const char* name, float& value)
+{
+    const char* text = element.Attribute(name);
+    if (text == nullptr)
+        return false;
+    xmltext::parseFloat(text, value);
+    return true;
+}
+
+bool getProperty(const TiXmlElement& element, const char* name, double& value)
+{
+    const char* text = element.Attribute(name);
+    if (text == nullptr)
+        return false;
+    xmltext::parseDouble(text, value);
+    return true;
+}
+
+void setProperty(TiXmlElement& element, const char* name, int value)
+{
+    setProperty(element, name, static_cast<std::int64_t>(value));
+}
+
+void setProperty(TiXmlElement& element, const char* name, std::int64_t value)
+{
+    char buffer[xmltext::kIntTextMax];
+    xmltext::formatInt64(value, buffer);
+    element.SetAttribute(name, buffer);
+}
+
+void setProperty(TiXmlElement& element, const char* name, bool value)
+{
+    element.SetAttribute(name, value ? "true" : "false");
+}
+
+void setProperty(TiXmlElement& element, const char* name, const std::string& value)
+{
+    element.SetAttribute(name, value.c_str());
+}
+
+void setProperty(TiXmlElement& element, const char* name, const char* value)
+{
+    element.SetAttribute(name, value != nullptr ? value : "");
+}
+
+void setProperty(TiXmlElement& element, const char* name, float value)
+{
+    setProperty(element, name, static_cast<double>(value));
+}
+
+void setProperty(TiXmlElement& element, const char* name, double value)
+{
+    char buffer[xmltext::kDoubleTextMax];
+    xmltext::formatDouble(value, buffer);
+    element.SetAttribute(name, buffer);
+}
+
+TiXmlElement& appendChild(TiXmlElement& parent, const char* tag)
+{
+    auto* child = new TiXmlElement(tag);
+    parent.LinkEndChild(child);
+    return *child;
+}
+
+const TiXmlElement* firstChild(const TiXmlElement& parent, const char* tag)
+{
+    return parent.FirstChildElement(tag);
+}
+} // namespace kv::rec::xml

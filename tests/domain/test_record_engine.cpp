@@ -1,0 +1,814 @@
+// The record engine: field kinds, missing-value styles, child and list rules,
+// write order, base chaining, hooks. The records here exist only for the tests.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "DomainXmlNode.h"
+#include "LogPrint.h"
+#include "RecordImpl.h"
+
+// ---- records of the tests ------------------------------------------------------------
+
+// One field of every attribute kind.
+#define KV_EngKinds_FIELDS(F) \
+    F(int32_t, I)             \
+    F(bool, B)                \
+    F(std::string, S)         \
+    F(uint16_t, P)            \
+    F(uint8_t, U8)            \
+    F(int64_t, L)             \
+    F(float, Fl)              \
+    F(double, D)              \
+    F(kv::FixedText<5>, T)
+KV_RECORD(EngKinds, BaseDomain, 90001, KV_EngKinds_FIELDS)
+KV_RECORD_IMPL(EngKinds, KV_EngKinds_FIELDS)
+
+// Three attributes under each reading style (the record option).
+#define KV_EngStyle_FIELDS(F) \
+    F(int32_t, A)             \
+    F(int32_t, B)             \
+    F(std::string, C)
+#define ENG_STYLE_RECORD(Name, Id, ...)                       \
+    KV_RECORD(Name, BaseDomain, Id, KV_EngStyle_FIELDS)       \
+    KV_RECORD_IMPL(Name, KV_EngStyle_FIELDS, __VA_ARGS__)
+ENG_STYLE_RECORD(EngSilent, 90010, kv::silent)
+ENG_STYLE_RECORD(EngIfPresent, 90011, kv::ifPresent)
+ENG_STYLE_RECORD(EngReporting, 90012, kv::reporting)
+ENG_STYLE_RECORD(EngReportingNamed, 90013, kv::reportingNamed)
+ENG_STYLE_RECORD(EngStrict, 90014, kv::strict)
+ENG_STYLE_RECORD(EngStrictShort, 90015, kv::strictShort)
+ENG_STYLE_RECORD(EngFailFast, 90016, kv::failFast)
+ENG_STYLE_RECORD(EngMessage, 90017, kv::message("missing!\n"))
+ENG_STYLE_RECORD(EngTraced, 90018, kv::reporting, kv::toTrace(3, ".\\EngTracedXml"))
+
+// Per-field departures inside a silent record.
+int g_afterReadCount = 0;
+#define KV_EngFieldOpts_FIELDS(F)                                                   \
+    F(int32_t, Fallback, kv::def(7), kv::fallback(-1))                              \
+    F(int32_t, Strict, kv::strict, kv::messageName("nStrict"))                      \
+    F(bool, Flag, kv::def(true))                                                    \
+    F(bool, Kept, kv::keepIfMissing)                                                \
+    F(std::string, Named, kv::name("Attr-Name"), kv::reporting)                     \
+    F(double, Ratio, kv::preset(0.5))                                               \
+    F(int32_t, Hooked, kv::afterRead(countRead))                                    \
+    F(int32_t, Hidden, kv::unmapped, kv::def(42))
+KV_RECORD(EngFieldOpts, BaseDomain, 90020, KV_EngFieldOpts_FIELDS)
+// Hooks named in a field list need only be declared before KV_RECORD_IMPL.
+void countRead(const EngFieldOpts&)
+{
+    ++g_afterReadCount;
+}
+KV_RECORD_IMPL(EngFieldOpts, KV_EngFieldOpts_FIELDS)
+
+// A child whose read fails when "Must" is missing and whose write fails when
+// "Fail" is true (a field mapped by hand that writes and reads nothing).
+#define KV_EngChild_FIELDS(F)          \
+    F(int32_t, Other)                  \
+    F(int32_t, Must, kv::failFast)     \
+    F(bool, Fail, kv::custom(engChildWrite, engChildRead))
+KV_RECORD(EngChild, BaseDomain, 90030, KV_EngChild_FIELDS)
+bool engChildWrite(const EngChild& r, TiXmlElement&)
+{
+    return !r.getFail();
+}
+bool engChildRead(const TiXmlElement&, EngChild&)
+{
+    return true;
+}
+KV_RECORD_IMPL(EngChild, KV_EngChild_FIELDS)
+
+// One nested record and one nested list under each rule.
+#define KV_EngParent_FIELDS(F)                                             \
+    F(EngChild, Keep)                                                      \
+    F(EngChild, Reset, kv::resetIfMissing)                                 \
+    F(EngChild, Fail, kv::failIfMissing)                                   \
+    F(EngChild, Store, kv::storeOnFailure)                                 \
+    F(EngChild, Propagate, kv::propagateFailure, kv::nestedMessages)       \
+    F(EngChild, InPlace, kv::readInPlace)                                  \
+    F(std::vector<EngChild>, Replacing)                                    \
+    F(std::vector<EngChild>, Keeping, kv::keepingList)                     \
+    F(std::vector<EngChild>, Strict, kv::failIfMissing, kv::propagateFailure, \
+      kv::failMessage("list failed\n"))                                    \
+    F(std::vector<EngChild>, Tagged, kv::name("TaggedList"), kv::itemTag("Item"))
+KV_RECORD(EngParent, BaseDomain, 90040, KV_EngParent_FIELDS)
+KV_RECORD_IMPL(EngParent, KV_EngParent_FIELDS)
+
+// Guarded and unguarded child writes.
+#define KV_EngGuard_FIELDS(F)                                                    \
+    F(EngChild, Loose, kv::writeFailMessage("loose not written\n"))              \
+    F(EngChild, Tight, kv::guarded)
+KV_RECORD(EngGuard, BaseDomain, 90050, KV_EngGuard_FIELDS)
+KV_RECORD_IMPL(EngGuard, KV_EngGuard_FIELDS)
+
+#define KV_EngStrictWrite_FIELDS(F) F(EngChild, Child)
+KV_RECORD(EngStrictWrite, BaseDomain, 90051, KV_EngStrictWrite_FIELDS)
+KV_RECORD_IMPL(EngStrictWrite, KV_EngStrictWrite_FIELDS, kv::strictWrite)
+
+// Value lists.
+#define KV_EngValues_FIELDS(F)                                                          \
+    F(std::vector<int32_t>, Csv, kv::csv)                                               \
+    F(std::vector<int32_t>, SubWinList, kv::itemTag("SubWin"))                          \
+    F(std::vector<std::string>, Names, kv::itemTag("Name"), kv::itemAttr("Value"))      \
+    F(std::set<std::string>, RecordDataList, kv::itemTag("RecordData"),                 \
+      kv::resetIfMissing, kv::itemsWithoutAttr)
+KV_RECORD(EngValues, BaseDomain, 90060, KV_EngValues_FIELDS)
+KV_RECORD_IMPL(EngValues, KV_EngValues_FIELDS)
+
+// Explicit order, list item tag of the record itself.
+#define KV_EngOrdered_FIELDS(F)        \
+    F(std::vector<EngChild>, Items)    \
+    F(int32_t, Id)                     \
+    F(std::string, Text)
+KV_RECORD(EngOrdered, BaseDomain, 90070, KV_EngOrdered_FIELDS)
+KV_RECORD_IMPL(EngOrdered, KV_EngOrdered_FIELDS, kv::order("Id", "Items", "Text"),
+               kv::listItemTag("Ordered"))
+
+// A base record and a derived record with a preset on the base's field.
+#define KV_EngBase_FIELDS(F) \
+    F(int32_t, SourceType)   \
+    F(std::string, SourceName)
+KV_RECORD(EngBase, BaseDomain, 90080, KV_EngBase_FIELDS)
+KV_RECORD_IMPL(EngBase, KV_EngBase_FIELDS)
+
+#define KV_EngDerived_FIELDS(F) F(int32_t, Extra)
+KV_RECORD(EngDerived, EngBase, 90081, KV_EngDerived_FIELDS)
+template <>
+struct kv::rec::RecordHooks<EngDerived> : kv::rec::DefaultRecordHooks<EngDerived>
+{
+    static void construct(EngDerived& r) { r.setSourceType(1); }
+};
+KV_RECORD_IMPL(EngDerived, KV_EngDerived_FIELDS)
+
+// A record without fields.
+#define KV_EngEmpty_FIELDS(F)
+KV_RECORD(EngEmpty, BaseDomain, 90090, KV_EngEmpty_FIELDS)
+KV_RECORD_IMPL(EngEmpty, KV_EngEmpty_FIELDS)
+
+// A record whose mapper is written by hand on the engine's helpers: a point
+// kept as one "x;y" attribute.
+#define KV_EngHand_FIELDS(F) \
+    F(int32_t, X)            \
+    F(int32_t, Y)
+KV_RECORD(EngHand, BaseDomain, 90091, KV_EngHand_FIELDS)
+KV_RECORD_META(EngHand, KV_EngHand_FIELDS)
+KV_RECORD_CLASS_IMPL(EngHand, KV_EngHand_FIELDS)
+KV_RECORD_MAPPER_GLUE(EngHand)
+bool EngHandXml::writeElement(const EngHand& r, TiXmlElement& e)
+{
+    kv::rec::xml::setProperty(e, "Point", std::to_string(r.getX()) + ";" + std::to_string(r.getY()));
+    return true;
+}
+bool EngHandXml::readElement(const TiXmlElement& e, EngHand& r)
+{
+    std::string text;
+    if (!kv::rec::xml::getProperty(e, "Point", text))
+        return false;
+    const auto semicolon = text.find(';');
+    r.setX(std::atoi(text.substr(0, semicolon).c_str()));
+    r.setY(semicolon == std::string::npos ? 0 : std::atoi(text.c_str() + semicolon + 1));
+    return true;
+}
+bool EngHandXml::writeListElement(const std::vector<EngHand>& records, TiXmlElement& e, const char* itemTag)
+{
+    return kv::rec::writeListOf(records, e, itemTag != nullptr ? itemTag : "Point");
+}
+bool EngHandXml::readListElement(const TiXmlElement& e, std::vector<EngHand>& records)
+{
+    return kv::rec::readListOf(e, records);
+}
+
+// A record whose setters have logic of their own: it declares its members and
+// accessors itself and has the engine store what it reads through them.
+#define KV_EngClamped_FIELDS(F) \
+    F(int32_t, Percent)         \
+    F(std::string, Label)
+#define KV_EngClamped_OWN_FIELDS(F)
+KV_RECORD_BEGIN(EngClamped, BaseDomain, 90092, KV_EngClamped_OWN_FIELDS)
+    int32_t getPercent() const { return m_Percent; }
+    void setPercent(int32_t p) { m_Percent = p < 0 ? 0 : (p > 100 ? 100 : p); }
+    const std::string& getLabel() const { return m_Label; }
+    void setLabel(const std::string& l) { m_Label = "[" + l + "]"; }
+
+private:
+    int32_t m_Percent;
+    std::string m_Label;
+KV_RECORD_END(EngClamped)
+KV_RECORD_IMPL(EngClamped, KV_EngClamped_FIELDS, kv::viaSetter)
+
+namespace
+{
+using Node = SafePointer<DomainXmlNode>;
+
+Node element(const std::string& text)
+{
+    Node node;
+    EXPECT_TRUE(DomainXmlNode::fromXmlString(text, node)) << text;
+    return node;
+}
+
+std::string print(const Node& node)
+{
+    std::string text;
+    EXPECT_TRUE(DomainXmlNode::toXmlString(node, text));
+    return text;
+}
+
+template <class T>
+std::string writeOne(const T& record, const char* tag = "R")
+{
+    Node node(new DomainXmlNode(tag));
+    EXPECT_TRUE(typename T::Xml().createSingle(record, node));
+    return print(node);
+}
+
+// ---- kinds ---------------------------------------------------------------------------------
+
+TEST(RecordEngine, WritesEveryKindAsItsText)
+{
+    EngKinds r;
+    r.setI(-5);
+    r.setB(true);
+    r.setS("a b");
+    r.setP(65535);
+    r.setU8(255);
+    r.setL((1LL << 40) + 5);
+    r.setFl(1.5f);
+    r.setD(-0.25);
+    EXPECT_TRUE(r.setT("abcd"));
+    EXPECT_EQ(writeOne(r), "<R I=\"-5\" B=\"true\" S=\"a b\" P=\"65535\" U8=\"255\" L=\"1099511627781\" "
+                           "Fl=\"1.500000\" D=\"-0.250000\" T=\"abcd\" />\n");
+    EXPECT_EQ(writeOne(EngKinds()), "<R I=\"0\" B=\"false\" S=\"\" P=\"0\" U8=\"0\" L=\"0\" "
+                                    "Fl=\"0.000000\" D=\"0.000000\" T=\"\" />\n");
+}
+
+TEST(RecordEngine, ReadsEveryKindFromItsText)
+{
+    struct Case
+    {
+        const char* attrs;
+        std::function<void(const EngKinds&)> check;
+    } cases[] = {
+        {"I=\"12abc\"", [](const EngKinds& r) { EXPECT_EQ(r.getI(), 12); }},
+        {"I=\"abc\"", [](const EngKinds& r) { EXPECT_EQ(r.getI(), 0); }},
+        {"I=\"3000000000\"", [](const EngKinds& r) { EXPECT_EQ(r.getI(), 2147483647); }},
+        {"I=\"-3000000000\"", [](const EngKinds& r) { EXPECT_EQ(r.getI(), -2147483647 - 1); }},
+        {"P=\"70000\"", [](const EngKinds& r) { EXPECT_EQ(r.getP(), 4464); }},
+        {"P=\"-1\"", [](const EngKinds& r) { EXPECT_EQ(r.getP(), 65535); }},
+        {"P=\"65536\"", [](const EngKinds& r) { EXPECT_EQ(r.getP(), 0); }},
+        {"P=\"99999999999\"", [](const EngKinds& r) { EXPECT_EQ(r.getP(), 65535); }},
+        {"U8=\"257\"", [](const EngKinds& r) { EXPECT_EQ(r.getU8(), 1); }},
+        {"U8=\"true\"", [](const EngKinds& r) { EXPECT_EQ(r.getU8(), 0); }},
+        {"L=\"1099511627781\"", [](const EngKinds& r) { EXPECT_EQ(r.getL(), 1099511627781LL); }},
+        {"L=\"-99999999999999999999\"",
+         [](const EngKinds& r) { EXPECT_EQ(r.getL(), std::numeric_limits<int64_t>::min()); }},
+        {"B=\"TRUE\"", [](const EngKinds& r) { EXPECT_TRUE(r.getB()); }},
+        {"B=\"1\"", [](const EngKinds& r) { EXPECT_FALSE(r.getB()); }},
+        {"B=\"yes\"", [](const EngKinds& r) { EXPECT_FALSE(r.getB()); }},
+        {"Fl=\"25.5\" D=\"1e3\"", [](const EngKinds& r) {
+             EXPECT_EQ(r.getFl(), 25.5f);
+             EXPECT_EQ(r.getD(), 1000.0);
+         }},
+        {"D=\"abc\"", [](const EngKinds& r) { EXPECT_EQ(r.getD(), 0.0); }},
+        {"T=\"abcd\"", [](const EngKinds& r) { EXPECT_STREQ(r.getT(), "abcd"); }},
+        // Over the limit: the field keeps what it held.
+        {"T=\"abcde\"", [](const EngKinds& r) { EXPECT_STREQ(r.getT(), "old"); }},
+        // Missing: empty.
+        {"", [](const EngKinds& r) {
+             EXPECT_STREQ(r.getT(), "");
+             EXPECT_EQ(r.getS(), "");
+             EXPECT_EQ(r.getI(), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        EngKinds r;
+        r.setT("old");
+        r.setS("old");
+        r.setI(9);
+        Node node = element(std::string("<R ") + c.attrs + " />");
+        EXPECT_TRUE(EngKindsXml().parseSingle(node, r)) << c.attrs;
+        SCOPED_TRACE(c.attrs);
+        c.check(r);
+    }
+}
+
+TEST(RecordEngine, FixedTextSetterRefusesOverlongAndNull)
+{
+    EngKinds r;
+    EXPECT_TRUE(r.setT("abcd"));  // exactly the limit
+    EXPECT_FALSE(r.setT("abcde"));
+    EXPECT_FALSE(r.setT(nullptr));
+    EXPECT_STREQ(r.getT(), "abcd");
+    EngKinds copy(r);
+    EXPECT_STREQ(copy.getT(), "abcd");
+}
+
+// ---- missing attributes --------------------------------------------------------------------
+
+template <class T>
+bool readStyle(const std::string& text, T& r)
+{
+    r.setA(11);
+    r.setB(22);
+    r.setC("old");
+    Node node = element(text);
+    return typename T::Xml().parseSingle(node, r);
+}
+
+struct StyleCase
+{
+    const char* name;
+    std::function<bool(const std::string&, int&, int&, std::string&)> read;
+    bool result;
+    int a, b;
+    const char* c;
+    const char* out;
+};
+
+template <class T>
+std::function<bool(const std::string&, int&, int&, std::string&)> reader()
+{
+    return [](const std::string& text, int& a, int& b, std::string& c) {
+        T r;
+        const bool ok = readStyle(text, r);
+        a = r.getA();
+        b = r.getB();
+        c = r.getC();
+        return ok;
+    };
+}
+
+TEST(RecordEngine, MissingAttributeStyles)
+{
+    // The element lacks B (the second attribute) and C.
+    const StyleCase cases[] = {
+        {"silent", reader<EngSilent>(), true, 1, 0, "", ""},
+        {"if-present", reader<EngIfPresent>(), true, 1, 22, "old", ""},
+        {"reporting", reader<EngReporting>(), true, 1, 0, "",
+         "getProperty get B failed \ngetProperty get C failed \n"},
+        {"reporting named", reader<EngReportingNamed>(), true, 1, 0, "",
+         "EngReportingNamedXml::parseDomainXmlNode get B failed \n"
+         "EngReportingNamedXml::parseDomainXmlNode get C failed \n"},
+        {"strict", reader<EngStrict>(), false, 1, 22, "old",
+         "EngStrictXml::parseDomainXmlNode get B failed \n"},
+        {"strict short", reader<EngStrictShort>(), false, 1, 22, "old", "getProperty get B failed \n"},
+        {"fail-fast", reader<EngFailFast>(), false, 1, 22, "old", ""},
+        {"own message", reader<EngMessage>(), true, 1, 0, "", "missing!\nmissing!\n"},
+        {"traced", reader<EngTraced>(), true, 1, 0, "", ""},  // the trace is off by default
+    };
+    for (const StyleCase& c : cases) {
+        int a = 0, b = 0;
+        std::string text;
+        testing::internal::CaptureStdout();
+        const bool ok = c.read("<R A=\"1\" />", a, b, text);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(ok, c.result) << c.name;
+        EXPECT_EQ(a, c.a) << c.name;
+        EXPECT_EQ(b, c.b) << c.name;
+        EXPECT_EQ(text, c.c) << c.name;
+        EXPECT_EQ(out, c.out) << c.name;
+    }
+}
+
+TEST(RecordEngine, TracedMessagesFollowTheTraceThreshold)
+{
+    setTraceThreshold(3);
+    EngTraced r;
+    testing::internal::CaptureStdout();
+    readStyle("<R A=\"1\" B=\"2\" />", r);
+    const std::string out = testing::internal::GetCapturedStdout();
+    resetTraceSettings();
+    EXPECT_EQ(out, "getProperty get C failed \n");
+}
+
+TEST(RecordEngine, FieldOptionsOverrideTheRecordStyle)
+{
+    EngFieldOpts r;
+    EXPECT_EQ(r.getFallback(), 7);
+    EXPECT_TRUE(r.getFlag());
+    EXPECT_EQ(r.getHidden(), 42);
+    r.setKept(true);
+    r.setHidden(5);
+    g_afterReadCount = 0;
+
+    // Everything but Strict missing: the read goes on.
+    Node node = element("<R Strict=\"3\" Ratio=\"x\" />");
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(EngFieldOptsXml().parseSingle(node, r));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "getProperty get Attr-Name failed \n");
+    EXPECT_EQ(r.getFallback(), -1);  // fallback, not the default
+    EXPECT_EQ(r.getStrict(), 3);
+    EXPECT_TRUE(r.getFlag());        // the default is also the read's start value
+    EXPECT_TRUE(r.getKept());        // kept when missing
+    EXPECT_EQ(r.getNamed(), "");
+    EXPECT_EQ(r.getRatio(), 0.5);    // unscannable text leaves the preset
+    EXPECT_EQ(r.getHidden(), 5);     // not mapped
+    EXPECT_EQ(g_afterReadCount, 1);
+
+    // Strict missing: stops with its own message name.
+    Node bad = element("<R Fallback=\"4\" />");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(EngFieldOptsXml().parseSingle(bad, r));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "EngFieldOptsXml::parseDomainXmlNode get nStrict failed \n");
+    EXPECT_EQ(r.getFallback(), 4);
+    EXPECT_EQ(r.getStrict(), 3);
+
+    EXPECT_EQ(writeOne(EngFieldOpts()),
+              "<R Fallback=\"7\" Strict=\"0\" Flag=\"true\" Kept=\"false\" Attr-Name=\"\" Ratio=\"0.000000\" "
+              "Hooked=\"0\" />\n");
+}
+
+// ---- nested records and lists ---------------------------------------------------------------
+
+EngChild child(int must, int other)
+{
+    EngChild c;
+    c.setMust(must);
+    c.setOther(other);
+    return c;
+}
+
+EngParent filledParent()
+{
+    EngParent p;
+    p.setKeep(child(1, 1));
+    p.setReset(child(2, 2));
+    p.setFail(child(3, 3));
+    p.setStore(child(4, 4));
+    p.setPropagate(child(5, 5));
+    p.setInPlace(child(6, 6));
+    p.setReplacing({child(7, 7)});
+    p.setKeeping({child(8, 8)});
+    p.setStrict({child(9, 9)});
+    p.setTagged({child(10, 10)});
+    return p;
+}
+
+TEST(RecordEngine, ChildAndListElementsAreWrittenInOrder)
+{
+    EngParent p;
+    p.setTagged({child(1, 2), child(3, 4)});
+    EXPECT_EQ(writeOne(p, "P"),
+              "<P>\n"
+              "\t<Keep Other=\"0\" Must=\"0\" />\n"
+              "\t<Reset Other=\"0\" Must=\"0\" />\n"
+              "\t<Fail Other=\"0\" Must=\"0\" />\n"
+              "\t<Store Other=\"0\" Must=\"0\" />\n"
+              "\t<Propagate Other=\"0\" Must=\"0\" />\n"
+              "\t<InPlace Other=\"0\" Must=\"0\" />\n"
+              "\t<Replacing />\n"
+              "\t<Keeping />\n"
+              "\t<Strict />\n"
+              "\t<TaggedList>\n"
+              "\t\t<Item Other=\"2\" Must=\"1\" />\n"
+              "\t\t<Item Other=\"4\" Must=\"3\" />\n"
+              "\t</TaggedList>\n"
+              "</P>\n");
+}
+
+TEST(RecordEngine, MissingChildrenFollowTheirRules)
+{
+    // Only "Fail" and "Strict" are there (they fail the read when missing).
+    EngParent p = filledParent();
+    Node node = element("<P><Fail Must=\"30\" /><Strict /></P>");
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(EngParentXml().parseSingle(node, p));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "getConfigNode NODE_PROPAGATE failed\n");
+    EXPECT_EQ(p.getKeep().getMust(), 1);   // kept
+    EXPECT_EQ(p.getReset().getMust(), 0);  // reset to a fresh record
+    EXPECT_EQ(p.getFail().getMust(), 30);
+    EXPECT_EQ(p.getFail().getOther(), 0);
+    EXPECT_EQ(p.getStore().getMust(), 4);
+    EXPECT_EQ(p.getInPlace().getMust(), 6);
+    EXPECT_TRUE(p.getReplacing().empty());  // a missing list empties the field
+    ASSERT_EQ(p.getKeeping().size(), 1u);   // the keeping list keeps it
+    EXPECT_TRUE(p.getStrict().empty());
+    EXPECT_EQ(p.getTagged().size(), 0u);
+
+    EngParent q = filledParent();
+    Node noFail = element("<P><Strict /></P>");
+    EXPECT_FALSE(EngParentXml().parseSingle(noFail, q));
+    EXPECT_EQ(q.getReset().getMust(), 0);  // fields before the failing one are read
+    EXPECT_EQ(q.getFail().getMust(), 3);
+    EXPECT_EQ(q.getReplacing().size(), 1u);  // fields after it are not
+}
+
+TEST(RecordEngine, FailingChildrenFollowTheirRules)
+{
+    // Each child lacks Must, so its read fails; each list's second item fails.
+    EngParent p = filledParent();
+    Node node = element(
+        "<P><Keep Other=\"50\" /><Reset Other=\"51\" /><Fail Must=\"1\" /><Store Other=\"53\" />"
+        "<InPlace Other=\"56\" />"
+        "<Replacing><X Must=\"70\" /><X /></Replacing><Keeping><X Must=\"80\" /><X /></Keeping>"
+        "<Strict><X Must=\"90\" /></Strict><TaggedList><Any Must=\"100\" /></TaggedList></P>");
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(EngParentXml().parseSingle(node, p));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "getConfigNode NODE_PROPAGATE failed\n");
+    EXPECT_EQ(p.getKeep().getOther(), 1);     // failed read: kept
+    EXPECT_EQ(p.getReset().getOther(), 2);    // failed read: kept (reset is for missing)
+    EXPECT_EQ(p.getStore().getOther(), 53);   // failed read: what it read
+    EXPECT_EQ(p.getStore().getMust(), 0);
+    EXPECT_EQ(p.getInPlace().getOther(), 56);  // read in place up to the failure
+    EXPECT_EQ(p.getInPlace().getMust(), 6);
+    ASSERT_EQ(p.getReplacing().size(), 1u);   // the items before the failing one
+    EXPECT_EQ(p.getReplacing()[0].getMust(), 70);
+    ASSERT_EQ(p.getKeeping().size(), 1u);     // kept as it was
+    EXPECT_EQ(p.getKeeping()[0].getMust(), 8);
+    ASSERT_EQ(p.getStrict().size(), 1u);
+    EXPECT_EQ(p.getStrict()[0].getMust(), 90);
+    ASSERT_EQ(p.getTagged().size(), 1u);      // items of any tag are read
+    EXPECT_EQ(p.getTagged()[0].getMust(), 100);
+
+    // A propagating child and a propagating list fail the parent, with their texts.
+    EngParent q = filledParent();
+    Node propagate = element("<P><Fail Must=\"1\" /><Propagate /><Strict /></P>");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(EngParentXml().parseSingle(propagate, q));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "parseDomainXmlNode objPropagate failed\n");
+    EXPECT_EQ(q.getPropagate().getMust(), 5);
+
+    Node badList = element("<P><Fail Must=\"1\" /><Strict><X /></Strict></P>");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(EngParentXml().parseSingle(badList, q));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "getConfigNode NODE_PROPAGATE failed\nlist failed\n");
+    EXPECT_EQ(q.getStrict().size(), 1u);
+}
+
+TEST(RecordEngine, GuardedWritesFailTheRecord)
+{
+    EngGuard g;
+    EngChild failing;
+    failing.setFail(true);
+    g.setLoose(failing);
+    Node node(new DomainXmlNode("G"));
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(EngGuardXml().createSingle(g, node));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "loose not written\n");
+    EXPECT_EQ(print(node), "<G>\n\t<Loose Other=\"0\" Must=\"0\" />\n\t<Tight Other=\"0\" Must=\"0\" />\n</G>\n");
+
+    g.setTight(failing);
+    Node tight(new DomainXmlNode("G"));
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(EngGuardXml().createSingle(g, tight));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(print(tight), "<G>\n\t<Loose Other=\"0\" Must=\"0\" />\n</G>\n");
+
+    EngStrictWrite s;
+    s.setChild(failing);
+    Node strict(new DomainXmlNode("S"));
+    EXPECT_FALSE(EngStrictWriteXml().createSingle(s, strict));
+}
+
+TEST(RecordEngine, FailingListItemStopsTheListWriter)
+{
+    EngChild failing;
+    failing.setFail(true);
+    std::vector<EngChild> items = {child(1, 1), failing, child(3, 3)};
+    Node node(new DomainXmlNode("L"));
+    EXPECT_FALSE(EngChildXml().createList(items, node));
+    EXPECT_EQ(print(node), "<L>\n\t<EngChild Other=\"1\" Must=\"1\" />\n</L>\n");
+}
+
+// ---- value lists ---------------------------------------------------------------------------
+
+TEST(RecordEngine, CommaJoinedIntLists)
+{
+    struct Case
+    {
+        const char* attr;
+        std::vector<int32_t> values;
+    } cases[] = {
+        {"", {}},
+        {"Csv=\"\"", {}},
+        {"Csv=\"7\"", {7}},
+        {"Csv=\"3,1,-2\"", {3, 1, -2}},
+        {"Csv=\"1,,3\"", {1, 0, 3}},
+        {"Csv=\"1,2,\"", {1, 2, 0}},
+        {"Csv=\",5\"", {0, 5}},
+        {"Csv=\",\"", {0, 0}},
+        {"Csv=\"4, 5x\"", {4, 5}},
+        {"Csv=\"H264\"", {0}},
+    };
+    for (const Case& c : cases) {
+        EngValues r;
+        r.setCsv({9, 9});
+        Node node = element(std::string("<V ") + c.attr + " />");
+        EXPECT_TRUE(EngValuesXml().parseSingle(node, r));
+        EXPECT_EQ(r.getCsv(), c.values) << c.attr;
+    }
+    EngValues w;
+    w.setCsv({3, 1, -2});
+    EXPECT_NE(writeOne(w).find("Csv=\"3,1,-2\""), std::string::npos);
+    EXPECT_NE(writeOne(EngValues()).find("Csv=\"\""), std::string::npos);
+}
+
+TEST(RecordEngine, ValueItemLists)
+{
+    EngValues r;
+    r.setSubWinList({4, 5});
+    r.setNames({"b", "a"});
+    r.setRecordDataList({"b", "a", "b"});
+    EXPECT_EQ(writeOne(r, "V"),
+              "<V Csv=\"\">\n"
+              "\t<SubWinList>\n\t\t<SubWin SubWin=\"4\" />\n\t\t<SubWin SubWin=\"5\" />\n\t</SubWinList>\n"
+              "\t<Names>\n\t\t<Name Value=\"b\" />\n\t\t<Name Value=\"a\" />\n\t</Names>\n"
+              "\t<RecordDataList>\n\t\t<RecordData RecordData=\"a\" />\n\t\t<RecordData RecordData=\"b\" />\n"
+              "\t</RecordDataList>\n"
+              "</V>\n");
+
+    // Missing wrappers: the plain lists stay, the set (reset when missing) empties.
+    Node none = element("<V />");
+    EXPECT_TRUE(EngValuesXml().parseSingle(none, r));
+    EXPECT_EQ(r.getSubWinList(), (std::vector<int32_t>{4, 5}));
+    EXPECT_EQ(r.getNames().size(), 2u);
+    EXPECT_TRUE(r.getRecordDataList().empty());
+
+    // Wrappers without items: plain lists stay; items without the attribute
+    // are skipped by the plain lists and read as "" by the set; other tags are
+    // not read.
+    r.setRecordDataList({"x"});
+    Node partial = element(
+        "<V><SubWinList><Other SubWin=\"1\" /></SubWinList>"
+        "<Names><Name /><Name Value=\"n\" /><Name Value=\"n\" /></Names>"
+        "<RecordDataList><RecordData RecordData=\"z\" /><RecordData /><RecordData RecordData=\"z\" />"
+        "<Other RecordData=\"q\" /></RecordDataList></V>");
+    EXPECT_TRUE(EngValuesXml().parseSingle(partial, r));
+    EXPECT_EQ(r.getSubWinList(), (std::vector<int32_t>{4, 5}));
+    EXPECT_EQ(r.getNames(), (std::vector<std::string>{"n", "n"}));
+    EXPECT_EQ(r.getRecordDataList(), (std::set<std::string>{"", "z"}));
+}
+
+// ---- order, base chaining, list forms ---------------------------------------------------------
+
+TEST(RecordEngine, ExplicitOrderAndListItemTag)
+{
+    EngOrdered o;
+    o.setId(3);
+    o.setText("t");
+    EXPECT_EQ(writeOne(o), "<R Id=\"3\" Text=\"t\">\n\t<Items />\n</R>\n");
+    std::vector<EngOrdered> list(2);
+    Node node(new DomainXmlNode("OrderedList"));
+    EXPECT_TRUE(EngOrderedXml().createList(list, node));
+    EXPECT_EQ(print(node).substr(0, 25), "<OrderedList>\n\t<Ordered I");
+}
+
+TEST(RecordEngine, DerivedRecordRunsItsBaseFirst)
+{
+    EngDerived d;
+    EXPECT_EQ(d.getDomainType(), 90081);
+    EXPECT_EQ(d.getSourceType(), 1);  // the preset
+    d.setSourceName("n");
+    d.setExtra(4);
+    EXPECT_EQ(writeOne(d), "<R SourceType=\"1\" SourceName=\"n\" Extra=\"4\" />\n");
+
+    // A silent base read overwrites the preset.
+    EngDerived r;
+    Node node = element("<R Extra=\"5\" />");
+    EXPECT_TRUE(EngDerivedXml().parseSingle(node, r));
+    EXPECT_EQ(r.getSourceType(), 0);
+    EXPECT_EQ(r.getExtra(), 5);
+
+    // The type test compares ids exactly: the base's mapper refuses a derived record.
+    Node out(new DomainXmlNode("R"));
+    EXPECT_FALSE(EngBaseXml().createDomainXmlNode(static_cast<const BaseDomain*>(&d), out));
+
+    // Assigning a derived record to a base object copies the base fields only.
+    EngBase b;
+    b = d;
+    EXPECT_EQ(b.getDomainType(), 90080);
+    EXPECT_EQ(b.getSourceName(), "n");
+    EngBase c(d);
+    EXPECT_EQ(c.getDomainType(), 90080);
+    EngDerived copy(d);
+    EXPECT_EQ(copy.getDomainType(), 90081);
+    EXPECT_EQ(copy.getExtra(), 4);
+}
+
+TEST(RecordEngine, BothSpellingsOfTheOperations)
+{
+    EngSilent r;
+    r.setA(1);
+    Node a(new DomainXmlNode("R"));
+    Node b(new DomainXmlNode("R"));
+    EXPECT_TRUE(EngSilentXml().createSingle(r, a));
+    EXPECT_TRUE(EngSilentXml().createDomainXmlNode(r, b));
+    EXPECT_EQ(print(a), print(b));
+    std::vector<EngSilent> list(2), back;
+    Node la(new DomainXmlNode("L"));
+    EXPECT_TRUE(EngSilentXml().createDomainXmlNode(list, la));
+    EXPECT_TRUE(EngSilentXml().parseList(la, back));
+    EXPECT_EQ(back.size(), 2u);
+    EXPECT_TRUE(EngSilentXml().parseDomainXmlNode(la, back));
+    EXPECT_EQ(back.size(), 4u);  // the list forms append
+}
+
+TEST(RecordEngine, EmptyNodeHandlesGiveFalse)
+{
+    Node empty;
+    EngParent p;
+    std::vector<EngParent> list;
+    EngParentXml x;
+    EXPECT_FALSE(x.createSingle(p, empty));
+    EXPECT_FALSE(x.parseSingle(empty, p));
+    EXPECT_FALSE(x.createList(list, empty));
+    EXPECT_FALSE(x.parseList(empty, list));
+    EXPECT_FALSE(x.createDomainXmlNode(static_cast<const BaseDomain*>(&p), empty));
+    EXPECT_FALSE(x.parseDomainXmlNode(empty, static_cast<BaseDomain*>(&p)));
+    EXPECT_FALSE(x.createDomainXmlNode(static_cast<const BaseDomain*>(nullptr), empty));
+}
+
+TEST(RecordEngine, VirtualListReadReplacesOnlyOnSuccess)
+{
+    DomainVectorContainer<EngStrict> c;
+    c.domainList().resize(3);
+    EngStrictXml x;
+    Node good = element("<L><A A=\"1\" B=\"2\" C=\"x\" /></L>");
+    EXPECT_TRUE(x.parseDomainXmlNode(good, &c));
+    ASSERT_EQ(c.domainList().size(), 1u);
+
+    Node bad = element("<L><A A=\"1\" B=\"2\" C=\"x\" /><A A=\"1\" /></L>");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(x.parseDomainXmlNode(bad, &c));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "EngStrictXml::parseDomainXmlNode get B failed \n");
+    EXPECT_EQ(c.domainList().size(), 1u);
+
+    Node empty = element("<L />");
+    EXPECT_TRUE(x.parseDomainXmlNode(empty, &c));
+    EXPECT_TRUE(c.domainList().empty());
+
+    // A container of another element type is refused and untouched.
+    DomainVectorContainer<EngSilent> other;
+    other.domainList().resize(2);
+    EXPECT_FALSE(x.parseDomainXmlNode(good, &other));
+    EXPECT_EQ(other.domainList().size(), 2u);
+}
+
+TEST(RecordEngine, TypeTest)
+{
+    EngSilent r;
+    DomainVectorContainer<EngSilent> c;
+    bool isList = true;
+    EXPECT_TRUE(IDomainXml::checkDomainType(&r, 90010, isList));
+    EXPECT_FALSE(isList);
+    EXPECT_TRUE(IDomainXml::checkDomainType(&c, 90010, isList));
+    EXPECT_TRUE(isList);
+    EXPECT_FALSE(IDomainXml::checkDomainType(&c, 99999, isList));
+    EXPECT_FALSE(IDomainXml::checkDomainType(&r, 90011, isList));
+}
+} // namespace
+
+namespace
+{
+TEST(RecordEngine, RecordWithoutFields)
+{
+    EngEmpty e;
+    EXPECT_EQ(e.getDomainType(), 90090);
+    EXPECT_EQ(writeOne(e), "<R />\n");
+    Node node = element("<R a=\"1\" />");
+    EXPECT_TRUE(EngEmptyXml().parseSingle(node, e));
+}
+
+TEST(RecordEngine, HandWrittenMapperOnTheEngineHelpers)
+{
+    EngHand h;
+    h.setX(3);
+    h.setY(-4);
+    EXPECT_EQ(writeOne(h), "<R Point=\"3;-4\" />\n");
+    DomainVectorContainer<EngHand> list;
+    list.domainList() = {h, EngHand()};
+    Node node(new DomainXmlNode("EngHandList"));
+    EXPECT_TRUE(EngHandXml().createDomainXmlNode(&list, node));
+    EXPECT_EQ(print(node), "<EngHandList>\n\t<Point Point=\"3;-4\" />\n\t<Point Point=\"0;0\" />\n</EngHandList>\n");
+    DomainVectorContainer<EngHand> back;
+    EXPECT_TRUE(EngHandXml().parseDomainXmlNode(node, &back));
+    ASSERT_EQ(back.domainList().size(), 2u);
+    EXPECT_EQ(back.domainList()[0].getY(), -4);
+    EXPECT_TRUE(kv::rec::fieldsEqual(back.domainList()[0], h));
+    Node bad = element("<L><Point /></L>");
+    EXPECT_FALSE(EngHandXml().parseDomainXmlNode(bad, &back));
+    EXPECT_EQ(back.domainList().size(), 2u);
+}
+} // namespace
+
+namespace
+{
+TEST(RecordEngine, ViaSetterStoresThroughTheRecordsSetters)
+{
+    EngClamped r;
+    EXPECT_EQ(r.getPercent(), 0);
+    Node node = element("<R Percent=\"250\" Label=\"x\" />");
+    EXPECT_TRUE(EngClampedXml().parseSingle(node, r));
+    EXPECT_EQ(r.getPercent(), 100);
+    EXPECT_EQ(r.getLabel(), "[x]");
+    Node missing = element("<R Percent=\"-3\" />");
+    EXPECT_TRUE(EngClampedXml().parseSingle(missing, r));
+    EXPECT_EQ(r.getPercent(), 0);
+    EXPECT_EQ(r.getLabel(), "[]");
+}
+} // namespace
