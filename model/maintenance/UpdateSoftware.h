@@ -1,0 +1,38 @@
+#pragma once
+// The state of one software update: file path, percentage done, status and
+// flag. Percent always lies within 0..100 and Flag is always one of 0..4:
+// their setters bring any other value into range, and reading stores through
+// the same rules. Missing attributes are traced at level 3 under the source
+// name "UpdateSoftwareXml" and read as empty or 0.
+
+#include "RecordDecl.h"
+
+// The fields in mapping order. The class declares them itself (below) because
+// two of its setters are not plain ones; the mapper is generated from this
+// list as for every record.
+#define KV_UpdateSoftware_FIELDS(F) \
+    F(std::string, FilePath)        \
+    F(int32_t, Percent)             \
+    F(int32_t, Status)              \
+    F(int32_t, Flag)
+#define KV_UpdateSoftware_OWN_FIELDS(F)
+
+KV_RECORD_BEGIN(UpdateSoftware, BaseDomain, 5152, KV_UpdateSoftware_OWN_FIELDS)
+    // A copy of the path.
+    std::string getFilePath() const { return m_FilePath; }
+    void setFilePath(const std::string& path) { m_FilePath = path; }
+    int32_t getPercent() const noexcept { return m_Percent; }
+    // 0 for any value of 0 or less, 100 for any value of 100 or more.
+    void setPercent(int32_t percent) noexcept;
+    int32_t getStatus() const noexcept { return m_Status; }
+    void setStatus(int32_t status) noexcept { m_Status = status; }
+    int32_t getFlag() const noexcept { return m_Flag; }
+    // 1, 2, 3 and 4 are kept; every other value stores 0.
+    void setFlag(int32_t flag) noexcept;
+
+private:
+    std::string m_FilePath;
+    int32_t m_Percent;
+    int32_t m_Status;
+    int32_t m_Flag;
+KV_RECORD_END(UpdateSoftware)
