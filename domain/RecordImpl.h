@@ -759,6 +759,12 @@ private:
         const TiXmlElement* child = element.FirstChildElement(tag);
         if (child == nullptr) {
             io::childMissing(s, tag);
+            if constexpr (s.missingAsFailure == Tri::Yes) {
+                io::childFailed(s, tag);
+                if constexpr (s.failure == Failure::Store)
+                    store<I, s>(record, M());
+                return s.failure != Failure::Propagate;
+            }
             if constexpr (s.missing == Missing::Fail)
                 return false;
             else if constexpr (s.missing == Missing::Reset)
@@ -794,6 +800,12 @@ private:
         const TiXmlElement* child = element.FirstChildElement(tag);
         if (child == nullptr) {
             io::childMissing(s, tag);
+            if constexpr (s.missingAsFailure == Tri::Yes) {
+                io::childFailed(s, tag);
+                if constexpr (s.failure == Failure::Store)
+                    store<I, s>(record, M());
+                return s.failure != Failure::Propagate;
+            }
             if constexpr (s.missing == Missing::Fail)
                 return false;
             else if constexpr (s.missing == Missing::Reset)

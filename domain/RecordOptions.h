@@ -81,6 +81,7 @@ struct Settings
     const char* itemAttr = nullptr;     // attribute of a value list's items (default: item tag)
     const char* listItemTag = nullptr;  // record level: tag of this record's list items
     Tri strictWrite = Tri::Unset;       // record level: child writes guarded by default
+    Tri missingAsFailure = Tri::Unset;  // a missing child also takes the failure path
 };
 
 // b's set members over a.
@@ -112,6 +113,7 @@ constexpr Settings merge(Settings a, const Settings& b)
     if (b.itemAttr) a.itemAttr = b.itemAttr;
     if (b.listItemTag) a.listItemTag = b.listItemTag;
     if (b.strictWrite != Tri::Unset) a.strictWrite = b.strictWrite;
+    if (b.missingAsFailure != Tri::Unset) a.missingAsFailure = b.missingAsFailure;
     return a;
 }
 
@@ -201,6 +203,12 @@ constexpr Settings toTrace(int level, const char* file)
 {
     return Settings{.trace = Tri::Yes, .traceLevel = level, .traceFile = file};
 }
+
+// A missing child or list is read as if it were there and failed: after the
+// missing text (if any) the failure text is printed and the failure rule applies
+// (storeOnFailure stores an empty value), as a mapper does that reads the child
+// from an empty node.
+inline constexpr Settings missingCountsAsFailed{.missingAsFailure = Tri::Yes};
 
 inline constexpr Settings keepOnFailure{.failure = Failure::Keep};
 inline constexpr Settings storeOnFailure{.failure = Failure::Store};

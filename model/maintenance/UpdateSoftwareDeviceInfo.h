@@ -14,7 +14,6 @@
     F(int32_t, UpdateSoftwareTotalSpace)            \
     F(int32_t, UpdateSoftwareUsedSpace)             \
     F(std::vector<PartionalDevice>, PartionalDeviceList, kv::nestedMessages,       \
-      kv::message("getConfigNode NODE_PARTIONAL_DEVICE_LIST failed\n"            \
-                  "parseDomainXmlNode objPartionalDeviceList failed\n"))
+      kv::missingCountsAsFailed)
 
 KV_RECORD(UpdateSoftwareDeviceInfo, BaseDomain, 5150, KV_UpdateSoftwareDeviceInfo_FIELDS)

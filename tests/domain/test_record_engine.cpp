@@ -99,6 +99,15 @@ KV_RECORD_IMPL(EngChild, KV_EngChild_FIELDS)
 KV_RECORD(EngParent, BaseDomain, 90040, KV_EngParent_FIELDS)
 KV_RECORD_IMPL(EngParent, KV_EngParent_FIELDS)
 
+// Missing children read as if they were there and failed.
+#define KV_EngMissingFailed_FIELDS(F)                                                    \
+    F(std::vector<EngChild>, Parts, kv::nestedMessages, kv::missingCountsAsFailed)       \
+    F(EngChild, Kept, kv::nestedMessages, kv::missingCountsAsFailed)                     \
+    F(EngChild, Stopper, kv::missingCountsAsFailed, kv::propagateFailure,                \
+      kv::failMessage("stopper failed\n"))
+KV_RECORD(EngMissingFailed, BaseDomain, 90045, KV_EngMissingFailed_FIELDS)
+KV_RECORD_IMPL(EngMissingFailed, KV_EngMissingFailed_FIELDS)
+
 // Guarded and unguarded child writes.
 #define KV_EngGuard_FIELDS(F)                                                    \
     F(EngChild, Loose, kv::writeFailMessage("loose not written\n"))              \
@@ -812,3 +821,34 @@ TEST(RecordEngine, ViaSetterStoresThroughTheRecordsSetters)
     EXPECT_EQ(r.getLabel(), "[]");
 }
 } // namespace
+
+TEST(RecordEngineChildren, MissingChildrenCanCountAsFailedReads)
+{
+    EngMissingFailed r;
+    EngChild five;
+    five.setMust(5);
+    r.setParts({five});
+    r.setKept(five);
+    Node empty = element("<M />");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(EngMissingFailedXml().parseSingle(empty, r));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "getConfigNode NODE_PARTS failed\n"
+              "parseDomainXmlNode objParts failed\n"
+              "getConfigNode NODE_KEPT failed\n"
+              "parseDomainXmlNode objKept failed\n"
+              "stopper failed\n");
+    EXPECT_TRUE(r.getParts().empty());      // a list stores what the failed read gave: nothing
+    EXPECT_EQ(r.getKept().getMust(), 5);    // a child keeps its value
+
+    // Present children read as usual.
+    Node full = element("<M><Parts><EngChild Must=\"2\" /></Parts><Kept Must=\"3\" />"
+                        "<Stopper Must=\"4\" /></M>");
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(EngMissingFailedXml().parseSingle(full, r));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_EQ(r.getParts().size(), 1u);
+    EXPECT_EQ(r.getParts()[0].getMust(), 2);
+    EXPECT_EQ(r.getKept().getMust(), 3);
+    EXPECT_EQ(r.getStopper().getMust(), 4);
+}
