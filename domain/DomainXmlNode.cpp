@@ -203,9 +203,8 @@ namespace
 bool parseInto(const std::string& text, const std::string* tag, SafePointer<DomainXmlNode>& out)
 {
     auto* document = new TiXmlDocument();
-    document->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     TiXmlElement* element = nullptr;
-    if (!document->Error())
+    if (DomainXmlNode::parseDocument(*document, text))
         element = tag != nullptr ? document->FirstChildElement(*tag) : document->FirstChildElement();
     if (element == nullptr) {
         delete document;
@@ -215,6 +214,15 @@ bool parseInto(const std::string& text, const std::string* tag, SafePointer<Doma
     return true;
 }
 } // namespace
+
+bool DomainXmlNode::parseDocument(TiXmlDocument& document, const std::string& text)
+{
+    constexpr std::size_t kPadding = 4;  // the longest UTF-8 sequence
+    std::string padded(text.c_str());
+    padded.append(kPadding, '\0');
+    document.Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    return !document.Error();
+}
 
 DomainXmlNode* DomainXmlNode::adoptParsed(TiXmlElement* element, TiXmlNode* document)
 {

@@ -25,6 +25,7 @@
 
 class TiXmlElement;
 class TiXmlNode;
+class TiXmlDocument;
 
 class DomainXmlNode
 {
@@ -97,6 +98,13 @@ public:
     // node built by the constructors above).
     TiXmlElement* element() noexcept { return m_element; }
     const TiXmlElement* element() const noexcept { return m_element; }
+
+    // Parses text that came from outside (up to its first zero byte) into the
+    // document; false on a parse error. Every parse of received text goes
+    // through here: TinyXML steps over a multi-byte UTF-8 sequence by the
+    // length its lead byte announces, even when the text ends inside it, so the
+    // text is parsed from a copy with zero bytes after its end.
+    static bool parseDocument(TiXmlDocument& document, const std::string& text);
 
     // Prints one element as toXmlString does.
     static bool printElement(const TiXmlElement* element, std::string& text);

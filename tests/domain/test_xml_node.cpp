@@ -208,7 +208,9 @@ TEST(DomainXmlNode, ParseFailuresLeaveThePointer)
 {
     Node keep(new DomainXmlNode("Keep"));
     DomainXmlNode* before = keep.get();
-    const char* bad[] = {"<!-- only a comment -->", "<A><B></A>", "", "<A"};
+    // The last ones end inside a multi-byte UTF-8 sequence (a device's reply cut short).
+    const char* bad[] = {"<!-- only a comment -->", "<A><B></A>", "", "<A",
+                         "<A x=\"\xF0", "<A x=\"\xE4\xB8", "<\xF0"};
     for (const char* text : bad) {
         EXPECT_FALSE(DomainXmlNode::fromXmlString(text, keep)) << text;
         EXPECT_EQ(keep.get(), before) << text;

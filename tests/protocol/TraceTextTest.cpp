@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "TraceText.h"
+
+namespace {
+
+TEST(TraceText, MasksCredentialAndTokenAttributes) {
+    struct Case {
+        const char* body;
+        const char* masked;
+    };
+    const Case cases[] = {
+        {"<UserParam UserName=\"admin\" Password=\"secret\" Desc=\"x\" />",
+         "<UserParam UserName=\"***\" Password=\"***\" Desc=\"x\" />"},
+        {"<SessionId SessionId=\"42\" />", "<SessionId SessionId=\"***\" />"},
+        {"<A Key='k1' token = \"t\" PASSWD=\"p\" ApiKey=\"z\" Count=\"3\"/>",
+         "<A Key='***' token = \"***\" PASSWD=\"***\" ApiKey=\"***\" Count=\"3\"/>"},
+        {"<User UserName=\"\" />", "<User UserName=\"***\" />"},
+        // Quotes outside tags and other attributes are kept.
+        {"<A Name=\"a>b\">Password=\"text\"</A>", "<A Name=\"a>b\">Password=\"text\"</A>"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Parameters Version=\"1\" />\n",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Parameters Version=\"1\" />\n"},
+        // A value cut off by the end of the text is masked to the end.
+        {"<A Password=\"abc", "<A Password=\"***"},
+        {"not xml at all", "not xml at all"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(maskSecretAttributes(c.body), c.masked) << c.body;
+}
+
+TEST(TraceText, ClassNamesAreReadable) {
+    struct Local {
+        virtual ~Local() = default;
+    };
+    EXPECT_NE(traceClassName(Local{}).find("Local"), std::string::npos);
+    EXPECT_EQ(demangledTypeName(typeid(std::string).name()).find("std::"), 0u);
+}
+
+}  // namespace
