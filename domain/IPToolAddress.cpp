@@ -134,8 +134,15 @@ bool IPTool::getInetAddr(const char* text, InetAddr& addr) const
         addr.setIPProtoVer(2);
         return true;
     }
+    return getIPbyHostname(text, addr);
+}
+
+bool IPTool::getIPbyHostname(const char* name, InetAddr& addr) const
+{
+    if (name == nullptr)
+        return false;
     addrinfo* results = nullptr;
-    if (getaddrinfo(text, nullptr, nullptr, &results) != 0 || results == nullptr)
+    if (getaddrinfo(name, nullptr, nullptr, &results) != 0 || results == nullptr)
         return false;
     bool ok = false;
     char buffer[INET6_ADDRSTRLEN] = {};

@@ -749,6 +749,37 @@ private:
         return true;
     }
 
+    template <std::size_t I>
+    using MemberAt = typename std::remove_cvref_t<decltype(fieldAt<I>())>::Member;
+
+    // A child element or list that is not there: its missing rule, or, with
+    // missingCountsAsFailed, its failure rule on an empty value.
+    template <std::size_t I, const Settings& s>
+    static bool missingChild(T& record, const char* tag)
+    {
+        io::childMissing(s, tag);
+        if constexpr (s.missingAsFailure == Tri::Yes) {
+            return failedChild<I, s>(record, tag, MemberAt<I>());
+        } else if constexpr (s.missing == Missing::Fail) {
+            return false;
+        } else {
+            if constexpr (s.missing == Missing::Reset)
+                store<I, s>(record, MemberAt<I>());
+            return true;
+        }
+    }
+
+    // A child or list that is there but did not read: its failure rule, where
+    // `fresh` is what the read produced.
+    template <std::size_t I, const Settings& s>
+    static bool failedChild(T& record, const char* tag, MemberAt<I>&& fresh)
+    {
+        io::childFailed(s, tag);
+        if constexpr (s.failure == Failure::Store)
+            store<I, s>(record, std::move(fresh));
+        return s.failure != Failure::Propagate;
+    }
+
     template <std::size_t I, const Settings& s>
     static bool readChild(const TiXmlElement& element, T& record)
     {
@@ -757,20 +788,8 @@ private:
         using M = typename F::Member;
         constexpr const char* tag = f.tag();
         const TiXmlElement* child = element.FirstChildElement(tag);
-        if (child == nullptr) {
-            io::childMissing(s, tag);
-            if constexpr (s.missingAsFailure == Tri::Yes) {
-                io::childFailed(s, tag);
-                if constexpr (s.failure == Failure::Store)
-                    store<I, s>(record, M());
-                return s.failure != Failure::Propagate;
-            }
-            if constexpr (s.missing == Missing::Fail)
-                return false;
-            else if constexpr (s.missing == Missing::Reset)
-                store<I, s>(record, M());
-            return true;
-        }
+        if (child == nullptr)
+            return missingChild<I, s>(record, tag);
         if constexpr (s.readInPlace == Tri::Yes) {
             if (M::Xml::readElement(*child, record.*F::kMember))
                 return true;
@@ -782,10 +801,7 @@ private:
                 store<I, s>(record, std::move(fresh));
                 return true;
             }
-            io::childFailed(s, tag);
-            if constexpr (s.failure == Failure::Store)
-                store<I, s>(record, std::move(fresh));
-            return s.failure != Failure::Propagate;
+            return failedChild<I, s>(record, tag, std::move(fresh));
         }
     }
 
@@ -793,34 +809,18 @@ private:
     static bool readChildList(const TiXmlElement& element, T& record)
     {
         constexpr const auto& f = fieldAt<I>();
-        using F = std::remove_cvref_t<decltype(f)>;
-        using M = typename F::Member;
+        using M = MemberAt<I>;
         using E = typename IsVector<M>::Element;
         constexpr const char* tag = f.tag();
         const TiXmlElement* child = element.FirstChildElement(tag);
-        if (child == nullptr) {
-            io::childMissing(s, tag);
-            if constexpr (s.missingAsFailure == Tri::Yes) {
-                io::childFailed(s, tag);
-                if constexpr (s.failure == Failure::Store)
-                    store<I, s>(record, M());
-                return s.failure != Failure::Propagate;
-            }
-            if constexpr (s.missing == Missing::Fail)
-                return false;
-            else if constexpr (s.missing == Missing::Reset)
-                store<I, s>(record, M());
-            return true;
-        }
+        if (child == nullptr)
+            return missingChild<I, s>(record, tag);
         M fresh;
         if (E::Xml::readListElement(*child, fresh)) {
             store<I, s>(record, std::move(fresh));
             return true;
         }
-        io::childFailed(s, tag);
-        if constexpr (s.failure == Failure::Store)
-            store<I, s>(record, std::move(fresh));
-        return s.failure != Failure::Propagate;
+        return failedChild<I, s>(record, tag, std::move(fresh));
     }
 };
 
