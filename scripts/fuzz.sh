@@ -16,6 +16,7 @@ for target in build-fuzz/fuzz/fuzz_*; do
   work="$(mktemp -d)"
   [ -d "$corpus_seed" ] && cp -r "$corpus_seed"/. "$work"/
   echo "fuzzing $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 "$work"
+  # The targets' own standard output (traces of the code under test) is not kept.
+  "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 "$work" >/dev/null
   rm -rf "$work"
 done
