@@ -1,6 +1,7 @@
 #include "GThread.h"
 
 #include "KVLogger.h"
+#include "LogPrint.h"
 #include "StringUtil.h"
 
 #include <gtest/gtest.h>
@@ -428,6 +429,7 @@ TEST_F(GThreadTest, DestroyingARunningThreadForcesAStop)
 {
     Service s;
     std::string id;
+    std::string traced;
     {
         SafePointer<GThread> t = s.make("Forced");
         t->setInterval(5);
@@ -435,7 +437,14 @@ TEST_F(GThreadTest, DestroyingARunningThreadForcesAStop)
         ASSERT_TRUE(t->start());
         ASSERT_TRUE(s.bodyCalls.waitFor(1));
         id = intToString(static_cast<int>(s.bodyThreadId.load()));
+        // The forced stop also goes to the trace, at level 3.
+        setTraceThreshold(3);
+        testing::internal::CaptureStdout();
+        t = SafePointer<GThread>();
+        traced = testing::internal::GetCapturedStdout();
+        resetTraceSettings();
     }
+    EXPECT_EQ("force stop thread(Forced," + id + ")\n", traced);
     EXPECT_EQ(1, s.teardownCalls.load());
     EXPECT_TRUE(std::regex_match(exceptionLog(), std::regex(lineRegex("ThreadException",
                                                                       R"(force stop thread\(Forced,)" + id + R"(\))"))))

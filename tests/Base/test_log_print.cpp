@@ -87,6 +87,16 @@ TEST_F(LogPrintTest, PercentSignsInTheTextArePrintedAsTheyAre)
     EXPECT_EQ(result, 8);
 }
 
+TEST_F(LogPrintTest, TextEndsAtAZeroByte)
+{
+    setTraceThreshold(3);
+    int result = 0;
+    EXPECT_EQ(printed([] { return logPrint(3, "a.cpp", "ab%cde\n", 0); }, result), "ab");
+    EXPECT_EQ(result, 6);
+    EXPECT_EQ(printed([] { return logPrint(3, "a.cpp", "%c", 0); }, result), "");
+    EXPECT_EQ(result, 1);
+}
+
 TEST_F(LogPrintTest, FilterListsTheSourceFilesThatPrint)
 {
     setTraceThreshold(3);

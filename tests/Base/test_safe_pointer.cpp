@@ -226,6 +226,12 @@ TEST_F(SafePointerTest, ReportsOfEmptyPointers)
              (void)*empty;
          },
          "SafePointer Report:class SpTracked Use NULL pointer *"},
+        {"sharing from a pointer that never had a slot",
+         [] {
+             SafePointer<SpTracked> empty;
+             empty.inc_reference();
+         },
+         "SafePointer Report:class SpTracked Already destructed 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -564,4 +570,62 @@ TEST_F(SafePointerTest, TargetDestructorMayReleaseOtherPointers)
         EXPECT_EQ(SpTracked::alive, 1);
     }
     EXPECT_EQ(SpTracked::destroyed, 1);
+}
+
+// A list node that holds the next one.
+struct SpNode
+{
+    explicit SpNode(int v) : value(v) { ++alive; }
+    virtual ~SpNode() { --alive; }
+    int value;
+    SafePointer<SpNode> next;
+    static int alive;
+};
+int SpNode::alive = 0;
+
+// The source of an assignment may live inside the destination's old target:
+// walking a list with p = p->next lets go of the node that holds the source.
+TEST_F(SafePointerTest, AssignmentFromInsideTheOldTarget)
+{
+    SpNode::alive = 0;
+    {
+        SafePointer<SpNode> p(new SpNode(1));
+        p->next = SafePointer<SpNode>(new SpNode(2));
+        p->next->next = SafePointer<SpNode>(new SpNode(3));
+        // Node 1 goes, and with it the smart pointer that is copied from.
+        const Outcome copied = capture([&] { p = p->next; });
+        EXPECT_FALSE(copied.threw) << copied.what;
+        EXPECT_EQ(copied.printed, "");
+        ASSERT_NE(p.get(), nullptr);
+        EXPECT_EQ(p->value, 2);
+        EXPECT_EQ(p.useCount(), 1);
+        EXPECT_EQ(SpNode::alive, 2);
+
+        p = std::move(p->next);   // the same when moving
+        ASSERT_NE(p.get(), nullptr);
+        EXPECT_EQ(p->value, 3);
+        EXPECT_EQ(p.useCount(), 1);
+        EXPECT_EQ(SpNode::alive, 1);
+    }
+    EXPECT_EQ(SpNode::alive, 0);
+}
+
+// A stale destination: the assignment raises and changes no count.
+TEST_F(SafePointerTest, AssignmentToAStalePointerLeavesTheSourceAlone)
+{
+    using Ptr = SafePointer<SpTracked>;
+    alignas(Ptr) unsigned char raw[sizeof(Ptr)];
+    {
+        Ptr counted(new SpTracked(1));
+        std::memcpy(static_cast<void*>(raw), static_cast<const void*>(&counted), sizeof(Ptr));
+    }
+    Ptr* stale = std::launder(reinterpret_cast<Ptr*>(raw));
+    Ptr source(new SpTracked(2));
+    Outcome outcome = capture([&] { *stale = source; });
+    EXPECT_EQ(outcome.what, "not valid pointer in dec_reference");
+    EXPECT_EQ(source.useCount(), 1);
+    EXPECT_EQ(SpTracked::alive, 1);
+    testing::internal::CaptureStdout();
+    stale->~Ptr();
+    testing::internal::GetCapturedStdout();
 }

@@ -62,8 +62,8 @@ int logPrint(int level, const char* file, const char* format, ...)
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     const int result = measured <= kTraceMessageMax ? measured : -1;
-    const std::size_t printed = measured <= kTraceMessageMax ? static_cast<std::size_t>(measured)
-                                                              : static_cast<std::size_t>(kTraceMessageMax);
+    // The text of the buffer ends at its first zero byte (a "%c" given 0).
+    const std::size_t printed = std::strlen(text);
 
     if (settings.filterCount.load(std::memory_order_acquire) > 0 && !filterPasses(settings, file))
         return result;

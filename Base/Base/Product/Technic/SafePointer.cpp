@@ -118,6 +118,32 @@ std::size_t SafePointerRegistry::slotCount() const
 namespace kv_detail
 {
 
+namespace
+{
+// Takes one share away from a slot whose count includes it; the last share
+// deletes the target and frees the slot. False (nothing changed) when the
+// count was already 0.
+bool releaseShare(SafePointerSlot* slot)
+{
+    const int remaining = slot->release();
+    if (remaining < 0)
+        return false;
+    if (remaining > 0)
+        return true;
+    // The last share: nobody else can reach target and deleter now.
+    void* target = slot->target;
+    SafePointerDeleter deleter = slot->deleter;
+    try {
+        deleter(target);
+    } catch (...) {
+        SafePointerRegistry::instance().unregisterPointer(slot);
+        throw;
+    }
+    SafePointerRegistry::instance().unregisterPointer(slot);
+    return true;
+}
+} // namespace
+
 void safePointerReport(SafePointerNameFn name, const char* message)
 {
     std::string text = "SafePointer Report:";
@@ -137,9 +163,14 @@ void safePointerIncRef(SafePointerSlot* slot, std::uint32_t generation, SafePoin
     if (slot->addRef() == 0)
         safePointerReport(name, "Already destructed 3");
     // The slot may have been freed and taken by another target between the
-    // test and the count: give that target its share back.
+    // test and the count: give that target its share back. Its owners may
+    // have let go in the meantime, so this can be the last share.
     if (slot->generation.load(std::memory_order_acquire) != generation) {
-        slot->release();
+        try {
+            releaseShare(slot);
+        } catch (const std::exception&) {
+            // The target's destructor failed; the stale use is what is reported.
+        }
         throw KVRuntimeError("not valid pointer in inc_reference ");
     }
 }
@@ -148,21 +179,8 @@ void safePointerDecRef(SafePointerSlot* slot, std::uint32_t generation)
 {
     if (slot == nullptr || slot->generation.load(std::memory_order_acquire) != generation)
         throw KVRuntimeError("not valid pointer in dec_reference");
-    int remaining = slot->release();
-    if (remaining < 0)
+    if (!releaseShare(slot))
         throw KVRuntimeError("not valid pointer in dec_reference");
-    if (remaining > 0)
-        return;
-    // The last share: nobody else can reach target and deleter now.
-    void* target = slot->target;
-    SafePointerDeleter deleter = slot->deleter;
-    try {
-        deleter(target);
-    } catch (...) {
-        SafePointerRegistry::instance().unregisterPointer(slot);
-        throw;
-    }
-    SafePointerRegistry::instance().unregisterPointer(slot);
 }
 
 void safePointerDecRefNoThrow(SafePointerSlot* slot, std::uint32_t generation) noexcept

@@ -233,28 +233,52 @@ public:
 
     // Lets go of the old target and shares the source's. Assignment to itself
     // changes nothing; an empty source is reported ("Assigned NULL <T>pointer").
+    // A source that cannot be shared (a stale one) raises after this smart
+    // pointer has let go of its old target, leaving it empty.
+    //
+    // The source may live inside the old target (p = p->next), so its share is
+    // taken and its fields read before the old target is let go of.
     SafePointer& operator=(const SafePointer& other)
     {
         if (this == &other)
             return *this;
         if (other.m_pointer == nullptr)
             report("Assigned NULL <T>pointer");
-        dec_reference();
-        other.inc_reference();
-        m_pointer = other.m_pointer;
-        m_slot = other.m_slot;
-        m_generation = other.m_generation;
+        try {
+            other.inc_reference();
+        } catch (...) {
+            dec_reference();
+            throw;
+        }
+        T* const pointer = other.m_pointer;
+        SafePointerSlot* const slot = other.m_slot;
+        const std::uint32_t generation = other.m_generation;
+        try {
+            dec_reference();
+        } catch (...) {
+            // This smart pointer is stale: keep it as it was and give the
+            // source's target its share back.
+            kv_detail::safePointerDecRefNoThrow(slot, generation);
+            throw;
+        }
+        m_pointer = pointer;
+        m_slot = slot;
+        m_generation = generation;
         return *this;
     }
 
     SafePointer& operator=(SafePointer&& other) noexcept
     {
         if (this != &other) {
-            reset();
-            m_pointer = other.m_pointer;
-            m_slot = other.m_slot;
-            m_generation = other.m_generation;
+            // Take the source over first: it may live inside the old target.
+            T* const pointer = other.m_pointer;
+            SafePointerSlot* const slot = other.m_slot;
+            const std::uint32_t generation = other.m_generation;
             other.clearFields();
+            reset();
+            m_pointer = pointer;
+            m_slot = slot;
+            m_generation = generation;
         }
         return *this;
     }
