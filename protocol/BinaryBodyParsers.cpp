@@ -64,6 +64,14 @@ std::string textOf(const uint8_t* bytes, int32_t length) {
     return std::string(chars, strnlen(chars, static_cast<std::size_t>(length)));
 }
 
+// A new EtResult record carrying `code`.
+SafePointer<BaseDomain> resultRecord(int32_t code) {
+    auto* result = new EtResult();
+    SafePointer<BaseDomain> record(result);
+    result->setCode(code);
+    return record;
+}
+
 }  // namespace
 
 // ---- ParamImportReqBodyParser: n, data ------------------------------------------
@@ -120,11 +128,8 @@ bool FileReadDataCommandBodyParser::parseCommandBody(ByteBuffer& in, CommandBody
     SafePointer<BaseDomain> packRecord(pack);
     if (length != 0 && !pack->getData().setData(bytes, length)) return false;
     pack->setPackFlag(flag);
-    auto* result = new EtResult();
-    SafePointer<BaseDomain> resultRecord(result);
-    result->setCode(code);
     body.push_back(std::move(packRecord));
-    body.push_back(std::move(resultRecord));
+    body.push_back(resultRecord(code));
     return true;
 }
 
@@ -205,11 +210,8 @@ bool PTZOperationBodyParser::parseCommandBody(ByteBuffer& in, CommandBodyList& b
     operation->setPTZId(ptzId);
     operation->setPTZOperation(textOf(text, textLength));
     operation->setName(textOf(name, nameLength));
-    auto* result = new EtResult();
-    SafePointer<BaseDomain> resultRecord(result);
-    result->setCode(code);
     body.push_back(std::move(operationRecord));
-    body.push_back(std::move(resultRecord));
+    body.push_back(resultRecord(code));
     return true;
 }
 
@@ -237,10 +239,7 @@ bool RemoteSnapshotRespBodyParser::parseCommandBody(ByteBuffer& in, CommandBodyL
     auto* data = new DataBuffer();
     SafePointer<BaseDomain> dataRecord(data);
     if (!data->setData(bytes, length)) return false;
-    auto* result = new EtResult();
-    SafePointer<BaseDomain> resultRecord(result);
-    result->setCode(code);
     body.push_back(std::move(dataRecord));
-    body.push_back(std::move(resultRecord));
+    body.push_back(resultRecord(code));
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -62,21 +61,11 @@ DeviceDiscoveryServiceImpl::DeviceDiscoveryServiceImpl()
     m_group.setPORT(kRequestPort);
     m_group.setIPProtoVer(1);
     registerUDPTransferFactory();
-    // Lets stop end the worker's wait at once.
-    m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (m_wakeFd >= 0 && !m_waitSet.addSocket(m_wakeFd)) {
-        ::close(m_wakeFd);
-        m_wakeFd = -1;
-    }
 }
 
 DeviceDiscoveryServiceImpl::~DeviceDiscoveryServiceImpl()
 {
     stop();
-    if (m_wakeFd >= 0) {
-        m_waitSet.removeSocket(m_wakeFd);
-        ::close(m_wakeFd);
-    }
 }
 
 void DeviceDiscoveryServiceImpl::setNetworkCardNameList(const std::vector<std::string>& names)
@@ -145,7 +134,7 @@ int DeviceDiscoveryServiceImpl::start()
         }
     }
     m_stopping = false;
-    drainWake();
+    m_wake.drain();
     if (!m_thread->start()) {
         KVMUTEX_GUARD(guard, m_stateMutex);
         closeTransfers();
@@ -157,7 +146,7 @@ int DeviceDiscoveryServiceImpl::start()
 void DeviceDiscoveryServiceImpl::stop()
 {
     m_stopping = true;
-    wake();
+    m_wake.signal();
     m_thread->stop();
     {
         KVMUTEX_GUARD(guard, m_stateMutex);
@@ -228,7 +217,7 @@ int DeviceDiscoveryServiceImpl::discoveryPass()
     if (!m_requestSent || now - m_lastRequestMs >= m_requestPeriodMs)
         sendRequest();
 
-    if (m_wakeFd < 0 && m_activeReceivers.load() == 0) {
+    if (m_wake.fd() < 0 && m_activeReceivers.load() == 0) {
         // No socket to wait on and no wake handle: the pass still takes its
         // wait time, in short steps that answer stop.
         for (int slept = 0; slept < kWaitMs && !m_stopping.load(); slept += 50)
@@ -243,9 +232,9 @@ int DeviceDiscoveryServiceImpl::discoveryPass()
     for (int i = 0; i < ready; ++i) {
         int state = SocketReadSelect::kStateNothing;
         const int handle = m_waitSet.getSocketState(i, state);
-        if (handle >= 0 && handle == m_wakeFd) {
+        if (handle >= 0 && handle == m_wake.fd()) {
             if (state == SocketReadSelect::kStateReadable)
-                drainWake();
+                m_wake.drain();
             continue;
         }
         if (state == SocketReadSelect::kStateReadable)
@@ -351,18 +340,3 @@ void DeviceDiscoveryServiceImpl::closeTransfers()
     m_activeReceivers = 0;
 }
 
-void DeviceDiscoveryServiceImpl::wake()
-{
-    if (m_wakeFd >= 0) {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t n = ::write(m_wakeFd, &one, sizeof one);
-    }
-}
-
-void DeviceDiscoveryServiceImpl::drainWake()
-{
-    if (m_wakeFd >= 0) {
-        std::uint64_t value = 0;
-        [[maybe_unused]] const ssize_t n = ::read(m_wakeFd, &value, sizeof value);
-    }
-}

@@ -29,6 +29,7 @@
 #include "KVMutex.h"
 #include "SafePointer.h"
 #include "SocketReadSelect.h"
+#include "WakeEvent.h"
 
 class CommandParam;
 class GThread;
@@ -112,8 +113,6 @@ private:
     void sendRequest();
     void receiveFrom(int handle);
     void closeTransfers();
-    void wake();
-    void drainWake();
     static int doNothing();
 
     KVMutex m_stateMutex;
@@ -132,7 +131,8 @@ private:
     std::vector<DeviceSummaryInfo> m_kept;
 
     std::atomic<bool> m_stopping{false};
-    int m_wakeFd = -1;
+    // Lets stop end a wait at once.
+    WakeEvent m_wake{m_waitSet};
     std::atomic<int> m_activeReceivers{0};
     std::atomic<int> m_requests{0};
     std::atomic<int> m_dropped{0};

@@ -1,6 +1,5 @@
 #include "DeviceMulticastRecvThread.h"
 
-#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,21 +27,11 @@ DeviceMulticastRecvThread::DeviceMulticastRecvThread()
     m_group.setIP(kGroupIp);
     m_group.setPORT(kGroupPort);
     m_group.setIPProtoVer(1);
-    // Lets stop end a wait at once instead of after up to two seconds.
-    m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (m_wakeFd >= 0 && !m_waitSet.addSocket(m_wakeFd)) {
-        ::close(m_wakeFd);
-        m_wakeFd = -1;
-    }
 }
 
 DeviceMulticastRecvThread::~DeviceMulticastRecvThread()
 {
     stop();
-    if (m_wakeFd >= 0) {
-        m_waitSet.removeSocket(m_wakeFd);
-        ::close(m_wakeFd);
-    }
 }
 
 void DeviceMulticastRecvThread::setNetworkCardNameList(const std::vector<std::string>& names)
@@ -89,7 +78,7 @@ int DeviceMulticastRecvThread::start()
     }
     m_kept.clear();
     m_stop = false;
-    drainWake();
+    m_wake.drain();
     if (KVThread::start() < 0) {
         m_stop = true;
         closeTransfers();
@@ -101,7 +90,7 @@ int DeviceMulticastRecvThread::start()
 void DeviceMulticastRecvThread::stop()
 {
     m_stop = true;
-    wake();
+    m_wake.signal();
     KVThread::stop();
     m_kept.clear();
     closeTransfers();
@@ -179,21 +168,6 @@ void DeviceMulticastRecvThread::closeTransfers()
     m_transfers.clear();
 }
 
-void DeviceMulticastRecvThread::wake()
-{
-    if (m_wakeFd >= 0) {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t n = ::write(m_wakeFd, &one, sizeof one);
-    }
-}
-
-void DeviceMulticastRecvThread::drainWake()
-{
-    if (m_wakeFd >= 0) {
-        std::uint64_t value = 0;
-        [[maybe_unused]] const ssize_t n = ::read(m_wakeFd, &value, sizeof value);
-    }
-}
 
 int DeviceMulticastRecvThread::run()
 {
@@ -212,9 +186,9 @@ int DeviceMulticastRecvThread::run()
         for (int i = 0; i < ready && !m_stop.load(); ++i) {
             int state = SocketReadSelect::kStateNothing;
             const int fd = m_waitSet.getSocketState(i, state);
-            if (fd >= 0 && fd == m_wakeFd) {
+            if (fd >= 0 && fd == m_wake.fd()) {
                 if (state == SocketReadSelect::kStateReadable)
-                    drainWake();
+                    m_wake.drain();
                 continue;
             }
             if (state == SocketReadSelect::kStateReadable) {

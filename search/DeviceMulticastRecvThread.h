@@ -27,6 +27,7 @@
 #include "MulticastCommandHandler.h"
 #include "SafePointer.h"
 #include "SocketReadSelect.h"
+#include "WakeEvent.h"
 
 class IDeviceDiscoveryListener;
 class ITransfer;
@@ -80,8 +81,6 @@ private:
                        const HostNetwork& network);
     bool isNewDevice(const DeviceSummaryInfo& summary);
     bool isInRange(std::uint32_t address) const;
-    void wake();
-    void drainWake();
 
     std::atomic<bool> m_stop{false};
     MulticastCommandHandler m_handler;
@@ -95,7 +94,8 @@ private:
     SocketReadSelect m_waitSet;
     IPv4RangeSet m_ranges;
     AdapterAddressLookup m_lookup;
-    int m_wakeFd = -1;
+    // Lets stop end a wait at once.
+    WakeEvent m_wake{m_waitSet};
     std::atomic<int> m_dropped{0};
     std::atomic<int> m_openSockets{0};
 };

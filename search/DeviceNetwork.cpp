@@ -3,22 +3,11 @@
 #include <cstring>
 #include <strings.h>
 
+#include "FixedText.h"
+
 namespace {
 
-// Copies `text` into a fixed array of `size` bytes when it fits with its
-// terminator; the array is cleared first so no byte of an older text remains.
-template <std::size_t N>
-bool copyFixed(char (&field)[N], const char* text)
-{
-    if (text == nullptr)
-        return false;
-    const std::size_t len = std::strlen(text);
-    if (len > N - 1)
-        return false;
-    std::memset(field, 0, N);
-    std::memcpy(field, text, len);
-    return true;
-}
+using fixed_text::copyRefusing;
 
 // Texts of fixed arrays compare up to their terminator (at most the array).
 template <std::size_t N>
@@ -108,9 +97,9 @@ bool DeviceNetwork::operator==(const DeviceNetwork& other) const
         && m_adapterType == other.m_adapterType;
 }
 
-bool DeviceNetwork::setDeviceId(const char* id) { return copyFixed(m_deviceId, id); }
-bool DeviceNetwork::setLocalIp(const char* ip) { return copyFixed(m_localIp, ip); }
-bool DeviceNetwork::setLocalSubnetMask(const char* mask) { return copyFixed(m_subnetMask, mask); }
-bool DeviceNetwork::setGateway(const char* gateway) { return copyFixed(m_gateway, gateway); }
-bool DeviceNetwork::setPrimaryDNSIp(const char* ip) { return copyFixed(m_primaryDns, ip); }
-bool DeviceNetwork::setSpareDNSIp(const char* ip) { return copyFixed(m_spareDns, ip); }
+bool DeviceNetwork::setDeviceId(const char* id) { return copyRefusing(m_deviceId, id); }
+bool DeviceNetwork::setLocalIp(const char* ip) { return copyRefusing(m_localIp, ip); }
+bool DeviceNetwork::setLocalSubnetMask(const char* mask) { return copyRefusing(m_subnetMask, mask); }
+bool DeviceNetwork::setGateway(const char* gateway) { return copyRefusing(m_gateway, gateway); }
+bool DeviceNetwork::setPrimaryDNSIp(const char* ip) { return copyRefusing(m_primaryDns, ip); }
+bool DeviceNetwork::setSpareDNSIp(const char* ip) { return copyRefusing(m_spareDns, ip); }

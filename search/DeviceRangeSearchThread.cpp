@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "ByteBuffer.h"
+#include "CommandBody.h"
 #include "CommandHead.h"
 #include "CommandParam.h"
 #include "DeviceSummaryInfo.h"
@@ -125,7 +126,7 @@ void DeviceRangeSearchThread::handleBatch(const std::vector<std::uint32_t>& batc
 void DeviceRangeSearchThread::sendBatch(const std::vector<std::uint32_t>& batch)
 {
     ByteBuffer request;
-    if (!search::encodeRequest(kSearchCommand, nextSequence(), m_sessionNumber, CommandBodyList(), request))
+    if (!encodeSdkRequest(kSearchCommand, nextSequence(), m_sessionNumber, CommandBodyList(), request))
         return;
     const bool fast = m_firstPass.load();
     const std::uint16_t port = m_port.load();

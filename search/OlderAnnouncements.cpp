@@ -9,9 +9,12 @@
 #include <cstring>
 
 #include "DomainXmlNode.h"
+#include "FixedText.h"
 #include "OlderWire.h"
 
 using namespace older_wire;
+using fixed_text::copyCut;
+using fixed_text::copyRefusing;
 
 namespace {
 
@@ -70,42 +73,6 @@ const TiXmlElement* parseElement(TiXmlDocument& document, const std::string& tex
     return node ? node->ToElement() : nullptr;
 }
 
-// The text body of a command behind its head, exactly bodyLength bytes.
-bool takeTextBody(const ByteBuffer& in, int bodyLength, std::string& text)
-{
-    const unsigned char* body = in.at(older::kCommandHeadSize);
-    if (body == nullptr)
-        return false;
-    text.assign(reinterpret_cast<const char*>(body), static_cast<std::size_t>(bodyLength));
-    return true;
-}
-
-bool bodyMatches(const Command& c, const ByteBuffer& in)
-{
-    const std::int64_t behind = static_cast<std::int64_t>(in.length()) - older::kCommandHeadSize;
-    return c.getBodyLength() == behind;
-}
-
-template <std::size_t N>
-bool copyCut(char (&field)[N], const char* text)
-{
-    if (text == nullptr)
-        return false;
-    std::memset(field, 0, N);
-    std::memcpy(field, text, ::strnlen(text, N - 1));
-    return true;
-}
-
-template <std::size_t N>
-bool copyRefusing(char (&field)[N], const char* text)
-{
-    if (text == nullptr || std::strlen(text) > N - 1)
-        return false;
-    std::memset(field, 0, N);
-    std::memcpy(field, text, std::strlen(text));
-    return true;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -142,12 +109,10 @@ bool BroadcastCommand::encodeBody(ByteBuffer& out) const
 
 int BroadcastCommand::decode(ByteBuffer& in)
 {
-    const int rc = decodeHead(in);
+    const int rc = decodeHeadOf(in, older::kBroadcastCommandType);
     if (rc != 0)
         return rc;
-    if (getCommandType() != older::kBroadcastCommandType)
-        return older::kErrCommandType;
-    if (!bodyMatches(*this, in) || getBodyLength() < m_minBodyLength)
+    if (!bodyMatches(in) || getBodyLength() < m_minBodyLength)
         return older::kErrCommandBody;
     return decodeBody(in.at(older::kCommandHeadSize)) ? 0 : older::kErrCommandBody;
 }
@@ -366,12 +331,8 @@ bool MulticastDeviceInfoXmlDoc::fromXml()
         {"Gateway", m_gateway, sizeof m_gateway},
         {"PreferredDNSIP", m_preferredDNSIP, sizeof m_preferredDNSIP},
     };
-    for (const auto& t : texts) {
-        if (const char* v = e.Attribute(t.name)) {
-            std::memset(t.field, 0, t.size);
-            std::memcpy(t.field, v, ::strnlen(v, t.size - 1));
-        }
-    }
+    for (const auto& t : texts)
+        copyCut(t.field, t.size, e.Attribute(t.name));
     if (const char* v = e.Attribute("DeviceType"))
         m_deviceType = readInt(v);
     if (const char* v = e.Attribute("ControlPort"))
@@ -402,23 +363,15 @@ int DeviceBaseInfoCommand::encode(ByteBuffer& out)
     doc.setRecord(m_baseInfo);
     if (!doc.toXml())
         return older::kErrNoMemory;
-    const std::string& text = doc.getXmlText();
-    const int rc = beginEncode(out, static_cast<int>(text.size()) + 1);
-    if (rc != 0)
-        return rc;
-    return out.append(text.c_str(), static_cast<std::uint32_t>(text.size() + 1)) ? 0 : older::kErrNoMemory;
+    return encodeTextBody(out, doc.getXmlText());
 }
 
 int DeviceBaseInfoCommand::decode(ByteBuffer& in)
 {
-    const int rc = decodeHead(in);
+    std::string text;
+    const int rc = decodeTextBody(in, older::kDeviceBaseInfoCommandType, text);
     if (rc != 0)
         return rc;
-    if (getCommandType() != older::kDeviceBaseInfoCommandType)
-        return older::kErrCommandType;
-    std::string text;
-    if (!bodyMatches(*this, in) || !takeTextBody(in, getBodyLength(), text))
-        return older::kErrCommandBody;
     DeviceBaseInfoXmlDoc doc;
     doc.setXmlText(text);
     if (!doc.fromXml())
@@ -455,23 +408,15 @@ int MulticastCommand::encode(ByteBuffer& out)
     doc.setControlPort(m_info.getControlPort());
     if (!doc.toXml())
         return older::kErrNoMemory;
-    const std::string& text = doc.getXmlText();
-    const int rc = beginEncode(out, static_cast<int>(text.size()) + 1);
-    if (rc != 0)
-        return rc;
-    return out.append(text.c_str(), static_cast<std::uint32_t>(text.size() + 1)) ? 0 : older::kErrNoMemory;
+    return encodeTextBody(out, doc.getXmlText());
 }
 
 int MulticastCommand::decode(ByteBuffer& in)
 {
-    const int rc = decodeHead(in);
+    std::string text;
+    const int rc = decodeTextBody(in, older::kMulticastCommandType, text);
     if (rc != 0)
         return rc;
-    if (getCommandType() != older::kMulticastCommandType)
-        return older::kErrCommandType;
-    std::string text;
-    if (!bodyMatches(*this, in) || !takeTextBody(in, getBodyLength(), text))
-        return older::kErrCommandBody;
     MulticastDeviceInfoXmlDoc doc;
     doc.setXmlText(text);
     if (!doc.fromXml())

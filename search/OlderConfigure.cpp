@@ -3,22 +3,13 @@
 #include <cstring>
 
 #include "DomainXmlNode.h"
+#include "FixedText.h"
 #include "OlderWire.h"
 
 using namespace older_wire;
+using fixed_text::copyCut;
 
 namespace {
-
-// Clears a fixed array and copies the text cut to its width less one.
-template <std::size_t N>
-bool copyCut(char (&field)[N], const char* text)
-{
-    if (text == nullptr)
-        return false;
-    std::memset(field, 0, N);
-    std::memcpy(field, text, ::strnlen(text, N - 1));
-    return true;
-}
 
 bool validIndex(int which)
 {
@@ -172,12 +163,9 @@ int ConfigureCommand::encodeConfigure(ByteBuffer& out)
 {
     if (!out.hasBlock())
         return older::kErrNullPointer;
-    ByteBuffer head;
-    const int rc = encodeHead(head);
+    const int rc = appendHead(out);
     if (rc != 0)
         return rc;
-    if (!out.append(head))
-        return older::kErrNoMemory;
     if (m_bodyFormat == kBinaryFormat) {
         const bool ok = encodeDeviceParam(out) && appendU8(out, m_operatorType) && appendU16(out, m_configType);
         return ok ? 0 : older::kErrNoMemory;
@@ -195,11 +183,9 @@ int ConfigureCommand::decodeConfigure(ByteBuffer& in)
 {
     if (!in.hasBlock())
         return older::kErrNullPointer;
-    int rc = decodeHead(in);
+    const int rc = decodeHeadOf(in, older::kConfigureCommandType);
     if (rc != 0)
         return rc;
-    if (getCommandType() != older::kConfigureCommandType)
-        return older::kErrCommandType;
     if (m_bodyFormat == kBinaryFormat) {
         if (in.length() < static_cast<std::uint32_t>(kBinaryBodyOffset))
             return older::kErrCommandHead;
@@ -406,15 +392,12 @@ int ResponseCommand::encode(ByteBuffer& out)
 
 int ResponseCommand::decode(ByteBuffer& in)
 {
-    const int rc = decodeHead(in);
+    const int rc = decodeHeadOf(in, older::kResponseCommandType);
     if (rc != 0)
         return rc;
-    if (getCommandType() != older::kResponseCommandType)
-        return older::kErrCommandType;
     if (in.length() > kMaxLength)
         return older::kErrCommandBody;
-    const std::int64_t behind = static_cast<std::int64_t>(in.length()) - older::kCommandHeadSize;
-    if (getBodyLength() != behind || getBodyLength() < m_minBodyLength)
+    if (!bodyMatches(in) || getBodyLength() < m_minBodyLength)
         return older::kErrCommandBody;
     const unsigned char* body = in.data() + older::kCommandHeadSize;
     m_requestId = readI32(body);

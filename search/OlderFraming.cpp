@@ -147,9 +147,48 @@ int Command::beginEncode(ByteBuffer& out, int bodySize)
     if (bodySize < 0 || !out.allocate(older::kCommandHeadSize + bodySize))
         return older::kErrNoMemory;
     setBodyLength(bodySize);
+    return appendHead(out);
+}
+
+int Command::appendHead(ByteBuffer& out) const
+{
     ByteBuffer head;
     const int rc = encodeHead(head);
     if (rc != 0)
         return rc;
     return out.append(head) ? 0 : older::kErrNoMemory;
+}
+
+int Command::encodeTextBody(ByteBuffer& out, const std::string& text)
+{
+    const int rc = beginEncode(out, static_cast<int>(text.size()) + 1);
+    if (rc != 0)
+        return rc;
+    return out.append(text.c_str(), static_cast<std::uint32_t>(text.size() + 1)) ? 0 : older::kErrNoMemory;
+}
+
+int Command::decodeHeadOf(const ByteBuffer& in, int type)
+{
+    const int rc = decodeHead(in);
+    if (rc != 0)
+        return rc;
+    return getCommandType() == type ? 0 : older::kErrCommandType;
+}
+
+bool Command::bodyMatches(const ByteBuffer& in) const
+{
+    const std::int64_t behind = static_cast<std::int64_t>(in.length()) - older::kCommandHeadSize;
+    return getBodyLength() == behind;
+}
+
+int Command::decodeTextBody(const ByteBuffer& in, int type, std::string& text)
+{
+    const int rc = decodeHeadOf(in, type);
+    if (rc != 0)
+        return rc;
+    const unsigned char* body = in.at(older::kCommandHeadSize);
+    if (!bodyMatches(in) || body == nullptr)
+        return older::kErrCommandBody;
+    text.assign(reinterpret_cast<const char*>(body), static_cast<std::size_t>(getBodyLength()));
+    return 0;
 }

@@ -23,6 +23,7 @@
 // then decode of the command of that type.
 
 #include <cstdint>
+#include <string>
 
 #include "ByteBuffer.h"
 
@@ -149,6 +150,19 @@ protected:
     // Common start of every encode: allocates `out` to 76 + bodySize, sets the
     // body length and appends the head. 0, or -2.
     int beginEncode(ByteBuffer& out, int bodySize);
+    // Appends the 76 head bytes to what `out` holds. 0, or -2.
+    int appendHead(ByteBuffer& out) const;
+    // A body of zero-terminated text, the terminator counted in the body.
+    int encodeTextBody(ByteBuffer& out, const std::string& text);
+
+    // Common start of every decode: decodeHead, then -401 unless the head
+    // names `type`.
+    int decodeHeadOf(const ByteBuffer& in, int type);
+    // Whether the head's body length is exactly the bytes behind the head.
+    bool bodyMatches(const ByteBuffer& in) const;
+    // decodeHeadOf, then exactly bodyLength bytes of text behind the head
+    // (-404 when the body length does not match what arrived).
+    int decodeTextBody(const ByteBuffer& in, int type, std::string& text);
 
     CommandHead m_head;
 };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ByteBuffer.h"
+#include "CommandBody.h"
 #include "CommandHead.h"
 #include "CommandParam.h"
 #include "CredentialScrambler.h"
@@ -175,14 +176,14 @@ int SDKDeviceModifier::sendRequest(Endpoints& endpoints, const HostNetwork& netw
     ipVersion.setIPProtoVer(network.getIPProtoVer());
 
     CommandBodyList body;
-    search::appendUser(credentials, body);
-    search::appendDeviceId(deviceId, body);
-    search::appendAdapterType(adapterType, body);
-    search::appendIPProtoVer(ipVersion, body);
-    search::appendHostNetwork(network, body);
+    appendBodyCopy(credentials, body);
+    appendBodyCopy(deviceId, body);
+    appendBodyCopy(adapterType, body);
+    appendBodyCopy(ipVersion, body);
+    appendBodyCopy(network, body);
 
     ByteBuffer request;
-    if (!search::encodeRequest(search::kCmdSetNetwork, sequence, m_sessionNumber, body, request))
+    if (!encodeSdkRequest(search::kCmdSetNetwork, sequence, m_sessionNumber, body, request))
         return kErrEncode;
     return endpoints.unicast->sendCommand(request, endpoints.requestTo, kReceiveTimeoutMs);
 }

@@ -62,19 +62,19 @@ void ZEZOzoDirizaZevuzudo::setAdapterAddressLookup(AdapterAddressLookup lookup)
 int ZEZOzoDirizaZevuzudo::setHostNetwork(InetAddr& address, DeviceNetwork& network)
 {
     ITransfer* transfer = nullptr;
-    int rc = openMultiTranfser(address, transfer);
-    if (rc == 0)
-        rc = sendHostNetworkCommand(transfer, network);
-    if (rc == 0)
-        rc = recvResponeCommand(transfer);
-    closeMultiTransfer(transfer);
-    return rc;
+    const int rc = openMultiTranfser(address, transfer);
+    return finishAttempt(rc, transfer, network);
 }
 
 int ZEZOzoDirizaZevuzudo::setHostNetwork(InetAddr& address, DeviceNetwork& network, const char* adapterName)
 {
     ITransfer* transfer = nullptr;
-    int rc = openMultiTranfser(address, transfer, adapterName);
+    const int rc = openMultiTranfser(address, transfer, adapterName);
+    return finishAttempt(rc, transfer, network);
+}
+
+int ZEZOzoDirizaZevuzudo::finishAttempt(int rc, ITransfer*& transfer, DeviceNetwork& network)
+{
     if (rc == 0)
         rc = sendHostNetworkCommand(transfer, network);
     if (rc == 0)
@@ -129,73 +129,64 @@ int ZEZOzoDirizaZevuzudo::prepareIPv4(ITransfer* transfer, const char* localIp, 
     return 0;
 }
 
-int ZEZOzoDirizaZevuzudo::openIPv4Tranfser(const InetAddr& address, ITransfer*& transfer)
+int ZEZOzoDirizaZevuzudo::openUdp(const InetAddr& address, ITransfer*& t)
 {
-    ITransfer* t = new (std::nothrow) UDPTransfer(address.getIPProtoVer());
+    t = new (std::nothrow) UDPTransfer(address.getIPProtoVer());
     if (t == nullptr)
         return kErrNoMemory;
-    int rc = t->open();
-    if (rc == 0) {
+    const int rc = t->open();
+    if (rc == 0)
         t->setReuseAddress(true);
-        rc = prepareIPv4(t, address.getIP().c_str(), Setup::Address);
-    }
-    if (rc != 0) {
+    return rc;
+}
+
+int ZEZOzoDirizaZevuzudo::handOver(int rc, ITransfer*& t, ITransfer*& transfer)
+{
+    if (rc != 0)
         closeTransfer(t);
-        return rc;
-    }
-    transfer = t;
-    return 0;
+    else
+        transfer = t;
+    return rc;
+}
+
+int ZEZOzoDirizaZevuzudo::openIPv4Tranfser(const InetAddr& address, ITransfer*& transfer)
+{
+    ITransfer* t = nullptr;
+    int rc = openUdp(address, t);
+    if (rc == 0)
+        rc = prepareIPv4(t, address.getIP().c_str(), Setup::Address);
+    return handOver(rc, t, transfer);
 }
 
 int ZEZOzoDirizaZevuzudo::openIPv4Tranfser(const InetAddr& address, ITransfer*& transfer, const char* adapterName)
 {
-    ITransfer* t = new (std::nothrow) UDPTransfer(address.getIPProtoVer());
-    if (t == nullptr)
-        return kErrNoMemory;
-    int rc = t->open();
-    if (rc != 0) {
-        closeTransfer(t);
-        return rc;
-    }
-    t->setReuseAddress(true);
+    ITransfer* t = nullptr;
+    int rc = openUdp(address, t);
     std::string localIp = address.getIP();
     const bool named = adapterName != nullptr && *adapterName != '\0';
-    if (named) {
+    if (rc == 0 && named) {
         const std::vector<std::string> addresses = m_lookup(adapterName);
-        if (addresses.empty()) {
-            closeTransfer(t);
-            return kErrNoAdapterAddress;
-        }
-        localIp = addresses.front();
+        if (addresses.empty())
+            rc = kErrNoAdapterAddress;
+        else
+            localIp = addresses.front();
     }
-    rc = prepareIPv4(t, localIp.c_str(), named ? Setup::NamedAdapter : Setup::UnnamedAdapter);
-    if (rc != 0) {
-        closeTransfer(t);
-        return rc;
-    }
-    transfer = t;
-    return 0;
+    if (rc == 0)
+        rc = prepareIPv4(t, localIp.c_str(), named ? Setup::NamedAdapter : Setup::UnnamedAdapter);
+    return handOver(rc, t, transfer);
 }
 
 int ZEZOzoDirizaZevuzudo::openIPv6Tranfser(const InetAddr& address, ITransfer*& transfer)
 {
-    ITransfer* t = new (std::nothrow) UDPTransfer(address.getIPProtoVer());
-    if (t == nullptr)
-        return kErrNoMemory;
-    const int rc = t->open();
-    if (rc != 0) {
-        closeTransfer(t);
-        return rc;
+    ITransfer* t = nullptr;
+    int rc = openUdp(address, t);
+    if (rc == 0) {
+        char group[] = "ff12::1";
+        unsigned int handle = static_cast<unsigned int>(handleOf(t));
+        if (!initIPv6Socket(group, kResponsePort, address, handle))
+            rc = kErrBind;
     }
-    t->setReuseAddress(true);
-    char group[] = "ff12::1";
-    unsigned int handle = static_cast<unsigned int>(handleOf(t));
-    if (!initIPv6Socket(group, kResponsePort, address, handle)) {
-        closeTransfer(t);
-        return kErrBind;
-    }
-    transfer = t;
-    return 0;
+    return handOver(rc, t, transfer);
 }
 
 bool ZEZOzoDirizaZevuzudo::initIPv6Socket(char* group, unsigned short port, const InetAddr& address,

@@ -62,6 +62,14 @@ private:
     // How the three ways of opening judge the setup of the IPv4 socket.
     enum class Setup { Address, NamedAdapter, UnnamedAdapter };
     int prepareIPv4(ITransfer* transfer, const char* localIp, Setup setup);
+    // A new UDP transfer of the address's IP version, opened, with address
+    // reuse on; 0, -2, or the error of opening (`t` is still set then).
+    int openUdp(const InetAddr& address, ITransfer*& t);
+    // Gives `t` to `transfer` when rc is 0, else closes it; returns rc.
+    int handOver(int rc, ITransfer*& t, ITransfer*& transfer);
+    // The rest of an attempt whose socket opened with `rc`: send the command,
+    // wait for the response, close the socket.
+    int finishAttempt(int rc, ITransfer*& transfer, DeviceNetwork& network);
 
     AdapterAddressLookup m_lookup;
     int m_responseTimeoutMs = kResponseTimeoutMs;

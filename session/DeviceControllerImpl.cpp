@@ -19,6 +19,23 @@ const DomainVectorContainer<HostNetwork>* findHostNetworkList(const CommandBodyL
         return nullptr;
     return dynamic_cast<const DomainVectorContainer<HostNetwork>*>(holder.get());
 }
+
+// A body that starts with the channel's id.
+CommandBodyList channelBody(int channel)
+{
+    ChannelId channelId;
+    channelId.setId(channel);
+    CommandBodyList body;
+    appendBodyRecord(channelId, body);
+    return body;
+}
+
+EtAdapterType ethernetAdapter()
+{
+    EtAdapterType adapterType;
+    adapterType.setType(kAdapterTypeEthernet);
+    return adapterType;
+}
 } // namespace
 
 DeviceControllerImpl::DeviceControllerImpl() = default;
@@ -32,21 +49,14 @@ bool DeviceControllerImpl::attachSession(int id)
 
 int DeviceControllerImpl::getHostNetworkList(int channel, std::vector<HostNetwork>& networks)
 {
-    ChannelId channelId;
-    channelId.setId(channel);
     NetId netId;
     netId.setId(kAllNetIds);
-    EtAdapterType adapterType;
-    adapterType.setType(kAdapterTypeEthernet);
-    CommandBodyList body;
-    appendBodyRecord(channelId, body);
+    CommandBodyList body = channelBody(channel);
     appendBodyRecord(netId, body);
-    appendBodyRecord(adapterType, body);
+    appendBodyRecord(ethernetAdapter(), body);
 
-    if (m_session.isNull())
-        return kErrNullPointer;
     CommandBodyList reply;
-    const int rc = m_session->request(kCmdGetHostNetworkList, body, reply);
+    const int rc = requestOn(m_session, kCmdGetHostNetworkList, body, reply);
     if (rc != 0)
         return rc;
     SafePointer<BaseDomain> holder;
@@ -59,18 +69,10 @@ int DeviceControllerImpl::getHostNetworkList(int channel, std::vector<HostNetwor
 
 int DeviceControllerImpl::setHostNetworkList(int channel, const std::vector<HostNetwork>& networks)
 {
-    ChannelId channelId;
-    channelId.setId(channel);
-    EtAdapterType adapterType;
-    adapterType.setType(kAdapterTypeEthernet);
-    const DomainVectorContainer<HostNetwork> list(networks);
-    CommandBodyList body;
-    appendBodyRecord(channelId, body);
-    appendBodyRecord(adapterType, body);
-    appendBodyRecord(list, body);
+    CommandBodyList body = channelBody(channel);
+    appendBodyRecord(ethernetAdapter(), body);
+    appendBodyRecord(DomainVectorContainer<HostNetwork>(networks), body);
 
-    if (m_session.isNull())
-        return kErrNullPointer;
     CommandBodyList reply;
-    return m_session->request(kCmdSetHostNetworkList, body, reply);
+    return requestOn(m_session, kCmdSetHostNetworkList, body, reply);
 }

@@ -2,6 +2,7 @@
 
 #include "ByteBuffer.h"
 #include "ChannelId.h"
+#include "CommandBody.h"
 #include "CommandHead.h"
 #include "CommandParam.h"
 #include "CommandParser.h"
@@ -65,21 +66,8 @@ int SDKSession::close()
 
 int SDKSession::send(int commandId, std::uint16_t sequence, const CommandBodyList& body)
 {
-    SDKCommandHeadInfo head;
-    head.setBodyType(1);
-    head.setSequence(sequence);
-    head.setCommandId(commandId);
-    head.setSessionId(m_sessionToken.load());
-    head.setFlagA(false);
-    head.setFlagB(false);
-
-    SafePointer<SDKCommandParam> command(new SDKCommandParam);
-    command->setHeadInfo(head);
-    command->setBodyList(body);
-
-    SDKCommandParser parser;
     ByteBuffer bytes;
-    if (!parser.createCommand(SafePointer<CommandParam>(command), bytes))
+    if (!encodeSdkRequest(commandId, sequence, m_sessionToken.load(), body, bytes))
         return kErrCreatePacket;
     return m_transfer->sendCommand(bytes, m_connectAddr, kSendTimeoutMs);
 }
@@ -143,18 +131,9 @@ int SDKSession::request(int commandId, const CommandBodyList& body, CommandBodyL
 namespace
 {
 template <class T>
-void appendCopy(const T& record, CommandBodyList& body)
-{
-    body.push_back(SafePointer<BaseDomain>(new T(record)));
-}
-
-template <class T>
 bool copyFirst(const CommandBodyList& reply, T& record)
 {
-    SafePointer<BaseDomain> found;
-    if (!findBodyDomain(record.getDomainType(), 0, reply, found))
-        return false;
-    const auto* source = dynamic_cast<const T*>(found.get());
+    const T* source = firstBodyDomain<T>(reply);
     if (source == nullptr)
         return false;
     record = *source;
@@ -164,49 +143,33 @@ bool copyFirst(const CommandBodyList& reply, T& record)
 
 void appendBodyRecord(const UserParam& record, CommandBodyList& body)
 {
-    appendCopy(record, body);
+    appendBodyCopy(record, body);
 }
 
 void appendBodyRecord(const EtSessionId& record, CommandBodyList& body)
 {
-    appendCopy(record, body);
+    appendBodyCopy(record, body);
 }
 
 void appendBodyRecord(const ChannelId& record, CommandBodyList& body)
 {
-    appendCopy(record, body);
+    appendBodyCopy(record, body);
 }
 
 void appendBodyRecord(const NetId& record, CommandBodyList& body)
 {
-    appendCopy(record, body);
+    appendBodyCopy(record, body);
 }
 
 void appendBodyRecord(const EtAdapterType& record, CommandBodyList& body)
 {
-    appendCopy(record, body);
+    appendBodyCopy(record, body);
 }
 
 void appendBodyRecord(const DomainVectorContainer<HostNetwork>& record, CommandBodyList& body)
 {
     // A container is never copied whole; a new one gets a copy of the list.
     body.push_back(SafePointer<BaseDomain>(new DomainVectorContainer<HostNetwork>(record.domainList())));
-}
-
-bool findBodyDomain(int typeId, int elementTypeId, const CommandBodyList& body, SafePointer<BaseDomain>& out)
-{
-    for (const SafePointer<BaseDomain>& record : body) {
-        if (record.isNull() || record->getDomainType() != typeId)
-            continue;
-        if (typeId == BaseDomain::kListTypeId) {
-            const auto* container = dynamic_cast<const DomainContainer*>(record.get());
-            if (container == nullptr || container->getElementDomainType() != elementTypeId)
-                continue;
-        }
-        out = record;
-        return true;
-    }
-    return false;
 }
 
 bool copyBodyDomain(const CommandBodyList& reply, EtSessionId& record)
@@ -219,15 +182,21 @@ bool copyBodyDomain(const CommandBodyList& reply, EtResult& record)
     return copyFirst(reply, record);
 }
 
-int requestWithReply(const SafePointer<SDKSession>& session, int commandId, const UserParam& param,
-                     EtSessionId& reply)
+int requestOn(const SafePointer<SDKSession>& session, int commandId, const CommandBodyList& body,
+              CommandBodyList& reply)
 {
     if (session.isNull())
         return kErrNullPointer;
+    return session->request(commandId, body, reply);
+}
+
+int requestWithReply(const SafePointer<SDKSession>& session, int commandId, const UserParam& param,
+                     EtSessionId& reply)
+{
     CommandBodyList body;
     appendBodyRecord(param, body);
     CommandBodyList records;
-    const int rc = session->request(commandId, body, records);
+    const int rc = requestOn(session, commandId, body, records);
     if (rc != 0)
         return rc;
     return copyBodyDomain(records, reply) ? kOk : kErrUnexpectedResponse;
@@ -238,12 +207,10 @@ namespace
 template <class T>
 int requestOneRecord(const SafePointer<SDKSession>& session, int commandId, const T& record)
 {
-    if (session.isNull())
-        return kErrNullPointer;
     CommandBodyList body;
     appendBodyRecord(record, body);
     CommandBodyList records;
-    return session->request(commandId, body, records);
+    return requestOn(session, commandId, body, records);
 }
 } // namespace
 

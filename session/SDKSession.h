@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "CommandBody.h"
 #include "DeviceInfoEx.h"
 #include "ICommandBodyParser.h"
 #include "InetAddr.h"
@@ -97,15 +98,16 @@ void appendBodyRecord(const NetId& record, CommandBodyList& body);
 void appendBodyRecord(const EtAdapterType& record, CommandBodyList& body);
 void appendBodyRecord(const DomainVectorContainer<HostNetwork>& record, CommandBodyList& body);
 
-// The first record of the list with that type id (and, for a list container,
-// type id 99999, with that element type id), shared into `out`; false and
-// `out` untouched when there is none.
-bool findBodyDomain(int typeId, int elementTypeId, const CommandBodyList& body, SafePointer<BaseDomain>& out);
+// findBodyDomain (the first record of a type) comes from CommandBody.h.
 
 // Assigns the value of the first record of the list with the type id of
 // `record` to it; false when there is none.
 bool copyBodyDomain(const CommandBodyList& reply, EtSessionId& record);
 bool copyBodyDomain(const CommandBodyList& reply, EtResult& record);
+
+// session->request, or -4 for an empty session.
+int requestOn(const SafePointer<SDKSession>& session, int commandId, const CommandBodyList& body,
+              CommandBodyList& reply);
 
 // Sends a body of one copy of `param` and copies the reply's record of the
 // type of `reply` into it: the request's error, -501 when the reply holds no

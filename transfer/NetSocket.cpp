@@ -35,6 +35,24 @@ bool parseIPv4(const char* text, in_addr& out)
 {
     return text != nullptr && ::inet_pton(AF_INET, text, &out) == 1;
 }
+
+// Moves `length` bytes in pieces: `piece(done, left)` moves some of the
+// `left` bytes behind the first `done`. The length; -2 as soon as a piece
+// returns -2 (timed out), -1 when one fails otherwise or moves nothing.
+template <class Piece>
+int allInPieces(int length, Piece piece)
+{
+    int total = 0;
+    while (total < length) {
+        int moved = piece(total, length - total);
+        if (moved == -2)
+            return -2;
+        if (moved <= 0)
+            return -1;
+        total += moved;
+    }
+    return length;
+}
 } // namespace
 
 NetSocket::NetSocket(int ipVersion, int socketType)
@@ -62,6 +80,71 @@ void NetSocket::reportSocketError(int code)
         m_lastError = code;
 }
 
+bool NetSocket::succeeded(bool ok)
+{
+    if (!ok)
+        reportSocketError();
+    return ok;
+}
+
+bool NetSocket::setOption(int level, int name, int value)
+{
+    return usable() && succeeded(sockplat::setIntOption(m_handle, level, name, value));
+}
+
+bool NetSocket::getOption(int level, int name, int& value)
+{
+    return usable() && succeeded(sockplat::getIntOption(m_handle, level, name, value));
+}
+
+int NetSocket::waitFor(short events, int timeoutMs)
+{
+    if (!usable())
+        return -1;
+    int rc = sockplat::waitHandle(m_handle, events, timeoutMs);
+    if (rc == -1)
+        reportSocketError();
+    return rc;
+}
+
+bool NetSocket::resolve(sockplat::AddressList& list, const char* host, int port, bool numericOnly,
+                        bool passive) const
+{
+    return list.resolve(host, port, m_family, sockplat::typeForKind(m_socketType), numericOnly, passive);
+}
+
+bool NetSocket::resolveDestination(sockplat::AddressList& list, const char* host, int port) const
+{
+    const bool wildcard = host == nullptr || *host == '\0';
+    return resolve(list, wildcard ? nullptr : host, port, true, wildcard);
+}
+
+bool NetSocket::bindIPv4(std::uint32_t address, int port)
+{
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_port = htons(static_cast<uint16_t>(port));
+    local.sin_addr.s_addr = address;
+    return succeeded(::bind(m_handle, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0);
+}
+
+void NetSocket::cacheSendBufferSize()
+{
+    m_sendBufferSize = -1;
+    if (m_socketType == 1) {
+        int size = 0;
+        if (sockplat::getIntOption(m_handle, SOL_SOCKET, SO_SNDBUF, size))
+            m_sendBufferSize = size;
+    }
+}
+
+void NetSocket::rememberPeer(const char* host, int port)
+{
+    m_address.ip = host;
+    m_address.port = port;
+    m_address.ipVersion = m_ipVersion;
+}
+
 bool NetSocket::open()
 {
     if (m_handle >= 0)
@@ -76,12 +159,7 @@ bool NetSocket::open()
         setNoDelay();
         sockplat::enableKeepAlive(m_handle, kKeepAliveIdleMs, kKeepAliveIntervalMs);
     }
-    m_sendBufferSize = -1;
-    if (m_socketType == 1) {
-        int size = 0;
-        if (sockplat::getIntOption(m_handle, SOL_SOCKET, SO_SNDBUF, size))
-            m_sendBufferSize = size;
-    }
+    cacheSendBufferSize();
     m_lastError = 0;
     return true;
 }
@@ -101,19 +179,15 @@ InetAddr NetSocket::getAddress() const
 
 bool NetSocket::bindResolved(const char* host, int port, bool numericOnly)
 {
-    if (latched() || m_handle < 0)
+    if (!usable())
         return false;
     if (host != nullptr && *host == '\0')
         host = nullptr;   // an empty text is the wildcard address
     sockplat::AddressList list;
-    if (!list.resolve(host, port, m_family, sockplat::typeForKind(m_socketType), numericOnly, true))
+    if (!resolve(list, host, port, numericOnly, true))
         return false;
     const addrinfo* ai = list.first();
-    if (::bind(m_handle, ai->ai_addr, ai->ai_addrlen) != 0) {
-        reportSocketError();
-        return false;
-    }
-    return true;
+    return succeeded(::bind(m_handle, ai->ai_addr, ai->ai_addrlen) == 0);
 }
 
 bool NetSocket::bindTo(const char* host, int port)
@@ -125,20 +199,13 @@ bool NetSocket::bindTo(const char* ip)
 {
     if (m_family == AF_INET6)
         return bindResolved(ip, 0, true);
-    if (latched() || m_handle < 0)
+    if (!usable())
         return false;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = 0;
-    if (ip == nullptr || *ip == '\0')
-        address.sin_addr.s_addr = htonl(INADDR_ANY);
-    else if (!parseIPv4(ip, address.sin_addr))
+    in_addr address{};
+    address.s_addr = htonl(INADDR_ANY);
+    if (ip != nullptr && *ip != '\0' && !parseIPv4(ip, address))
         return false;
-    if (::bind(m_handle, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        reportSocketError();
-        return false;
-    }
-    return true;
+    return bindIPv4(address.s_addr, 0);
 }
 
 bool NetSocket::bindTo(const InetAddr& address)
@@ -149,12 +216,10 @@ bool NetSocket::bindTo(const InetAddr& address)
 
 int NetSocket::sendTo(const void* data, int length, const char* host, int port, int chunkSize)
 {
-    if (latched() || m_handle < 0 || data == nullptr || length < 0 || chunkSize < 1)
+    if (!usable() || data == nullptr || length < 0 || chunkSize < 1)
         return -1;
-    bool wildcard = host == nullptr || *host == '\0';
     sockplat::AddressList list;
-    if (!list.resolve(wildcard ? nullptr : host, port, m_family, sockplat::typeForKind(m_socketType),
-                      true, wildcard))
+    if (!resolveDestination(list, host, port))
         return -1;
     const addrinfo* ai = list.first();
     const char* bytes = static_cast<const char*>(data);
@@ -177,12 +242,10 @@ int NetSocket::sendTo(const void* data, int length, const char* host, int port, 
 
 int NetSocket::sendTo(const void* data, int length, const char* host, int port)
 {
-    if (latched() || m_handle < 0 || data == nullptr || length < 0)
+    if (!usable() || data == nullptr || length < 0)
         return -1;
-    bool wildcard = host == nullptr || *host == '\0';
     sockplat::AddressList list;
-    if (!list.resolve(wildcard ? nullptr : host, port, m_family, sockplat::typeForKind(m_socketType),
-                      true, wildcard))
+    if (!resolveDestination(list, host, port))
         return -1;
     const addrinfo* ai = list.first();
     ssize_t sent = ::sendto(m_handle, data, static_cast<size_t>(length), MSG_NOSIGNAL, ai->ai_addr,
@@ -210,27 +273,17 @@ int NetSocket::sendTo(const void* data, int length, const InetAddr& to)
 
 int NetSocket::waitReadable(int timeoutMs)
 {
-    if (latched() || m_handle < 0)
-        return -1;
-    int rc = sockplat::waitHandle(m_handle, POLLIN, timeoutMs);
-    if (rc == -1)
-        reportSocketError();
-    return rc;
+    return waitFor(POLLIN, timeoutMs);
 }
 
 int NetSocket::waitWritable(int timeoutMs)
 {
-    if (latched() || m_handle < 0)
-        return -1;
-    int rc = sockplat::waitHandle(m_handle, POLLOUT, timeoutMs);
-    if (rc == -1)
-        reportSocketError();
-    return rc;
+    return waitFor(POLLOUT, timeoutMs);
 }
 
 int NetSocket::rawRecvFrom(void* buffer, int size, std::string& ip, int& port)
 {
-    if (latched() || m_handle < 0 || buffer == nullptr || size <= 0)
+    if (!usable() || buffer == nullptr || size <= 0)
         return -1;
     sockaddr_storage from{};
     socklen_t fromLength = sizeof from;
@@ -284,13 +337,13 @@ int NetSocket::recvFrom(void* buffer, int size, char* ipText, int& port)
 
 bool NetSocket::connectTo(const char* host, int port, int timeoutMs)
 {
-    if (latched() || m_handle < 0 || host == nullptr)
+    if (!usable() || host == nullptr)
         return false;
     if (!setNonBlocking(true))
         return false;
     {
         sockplat::AddressList list;
-        if (!list.resolve(host, port, m_family, sockplat::typeForKind(m_socketType), true, false))
+        if (!resolve(list, host, port, true, false))
             return false;
         const addrinfo* ai = list.first();
         if (::connect(m_handle, ai->ai_addr, ai->ai_addrlen) != 0)
@@ -302,41 +355,33 @@ bool NetSocket::connectTo(const char* host, int port, int timeoutMs)
         return false;
     // A refused or unreachable connection shows as the socket's pending error.
     int pending = 0;
-    if (!sockplat::pendingError(m_handle, pending)) {
-        reportSocketError();
+    if (!succeeded(sockplat::pendingError(m_handle, pending)))
         return false;
-    }
     if (pending != 0) {
         reportSocketError(pending);
         return false;
     }
     if (!setNonBlocking(false))
         return false;
-    m_address.ip = host;
-    m_address.port = port;
-    m_address.ipVersion = m_ipVersion;
+    rememberPeer(host, port);
     return true;
 }
 
 bool NetSocket::connectTo(const char* host, int port)
 {
-    if (latched() || m_handle < 0 || host == nullptr)
+    if (!usable() || host == nullptr)
         return false;
     sockplat::AddressList list;
-    if (!list.resolve(host, port, m_family, sockplat::typeForKind(m_socketType), true, false))
+    if (!resolve(list, host, port, true, false))
         return false;
     const addrinfo* ai = list.first();
     int rc;
     do {
         rc = ::connect(m_handle, ai->ai_addr, ai->ai_addrlen);
     } while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
-        reportSocketError();
+    if (!succeeded(rc == 0))
         return false;
-    }
-    m_address.ip = host;
-    m_address.port = port;
-    m_address.ipVersion = m_ipVersion;
+    rememberPeer(host, port);
     return true;
 }
 
@@ -354,18 +399,12 @@ bool NetSocket::connectTo(const InetAddr& address)
 
 bool NetSocket::listenOn(int backlog)
 {
-    if (latched() || m_handle < 0)
-        return false;
-    if (::listen(m_handle, backlog) != 0) {
-        reportSocketError();
-        return false;
-    }
-    return true;
+    return usable() && succeeded(::listen(m_handle, backlog) == 0);
 }
 
 int NetSocket::acceptHandle(int timeoutMs, int& handle, PeerAddress& peer)
 {
-    if (latched() || m_handle < 0)
+    if (!usable())
         return -1;
     int rc = waitReadable(timeoutMs);
     if (rc != 0)
@@ -431,12 +470,12 @@ int NetSocket::sendData(const void* data, int length, int timeoutMs)
     if (timeout != m_sendTimeout) {
         // The option is set once per change of value, not on every call.
         m_sendTimeout = timeout;
-        if (!latched() && m_handle >= 0 && !sockplat::setSendTimeout(m_handle, timeout))
-            reportSocketError();
+        if (usable())
+            succeeded(sockplat::setSendTimeout(m_handle, timeout));
     }
     if (m_sslActive)
         return sslWriteAll(data, length, timeoutMs);
-    if (latched() || m_handle < 0 || data == nullptr || length < 0)
+    if (!usable() || data == nullptr || length < 0)
         return -1;
     ssize_t sent = ::send(m_handle, data, static_cast<size_t>(length), MSG_NOSIGNAL);
     if (sent < 0) {
@@ -499,6 +538,11 @@ int NetSocket::recvData(void* buffer, int size)
         return -1;
     if (m_sslActive)
         return sslReadOnce(buffer, size);
+    return recvOnce(buffer, size, -3);
+}
+
+int NetSocket::recvOnce(void* buffer, int size, int wouldBlock)
+{
     ssize_t received = ::recv(m_handle, buffer, static_cast<size_t>(size), 0);
     if (received > 0)
         return static_cast<int>(received);
@@ -506,7 +550,7 @@ int NetSocket::recvData(void* buffer, int size)
         return -1;   // the peer closed the connection
     int code = sockplat::lastError();
     reportSocketError(code);
-    return sockplat::isWouldBlock(code) ? -3 : -1;
+    return sockplat::isWouldBlock(code) ? wouldBlock : -1;
 }
 
 int NetSocket::recvData(void* buffer, int size, int timeoutMs, bool noWait)
@@ -526,28 +570,19 @@ int NetSocket::recvData(void* buffer, int size, int timeoutMs, bool noWait)
         if (rc != 0)
             return rc;
     }
-    if (latched() || m_handle < 0)
+    if (!usable())
         return -1;
-    ssize_t received = ::recv(m_handle, buffer, static_cast<size_t>(size), 0);
-    if (received > 0)
-        return static_cast<int>(received);
-    if (received == 0)
-        return -1;   // the peer closed the connection
-    int code = sockplat::lastError();
-    reportSocketError(code);
-    return sockplat::isWouldBlock(code) ? -2 : -1;
+    return recvOnce(buffer, size, -2);
 }
 
 bool NetSocket::getLocalAddress(InetAddr& out)
 {
-    if (latched() || m_handle < 0)
+    if (!usable())
         return false;
     sockaddr_storage local{};
     socklen_t length = sizeof local;
-    if (::getsockname(m_handle, reinterpret_cast<sockaddr*>(&local), &length) != 0) {
-        reportSocketError();
+    if (!succeeded(::getsockname(m_handle, reinterpret_cast<sockaddr*>(&local), &length) == 0))
         return false;
-    }
     std::string ip;
     int port = 0;
     if (!sockplat::addressText(reinterpret_cast<sockaddr*>(&local), length, ip, port, true))
@@ -561,16 +596,8 @@ int NetSocket::sendAll(const void* data, int length)
     if (data == nullptr || length < 0)
         return -1;
     const char* bytes = static_cast<const char*>(data);
-    int total = 0;
-    while (total < length) {
-        int sent = sendData(bytes + total, length - total, kSendAllPieceTimeoutMs);
-        if (sent == -2)
-            return -2;
-        if (sent <= 0)
-            return -1;
-        total += sent;
-    }
-    return length;
+    return allInPieces(length,
+                       [&](int done, int left) { return sendData(bytes + done, left, kSendAllPieceTimeoutMs); });
 }
 
 int NetSocket::recvAll(void* buffer, int length)
@@ -578,88 +605,40 @@ int NetSocket::recvAll(void* buffer, int length)
     if (buffer == nullptr || length < 0)
         return -1;
     char* bytes = static_cast<char*>(buffer);
-    int total = 0;
-    while (total < length) {
-        int received = recvData(bytes + total, length - total, -1, false);
-        if (received == -2)
-            return -2;
-        if (received <= 0)
-            return -1;
-        total += received;
-    }
-    return length;
+    return allInPieces(length, [&](int done, int left) { return recvData(bytes + done, left, -1, false); });
 }
 
 bool NetSocket::setRecvBufferSize(int bytes)
 {
-    if (latched() || m_handle < 0)
-        return false;
-    if (!sockplat::setIntOption(m_handle, SOL_SOCKET, SO_RCVBUF, bytes)) {
-        reportSocketError();
-        return false;
-    }
-    return true;
+    return setOption(SOL_SOCKET, SO_RCVBUF, bytes);
 }
 
 bool NetSocket::getRecvBufferSize(int& bytes)
 {
-    if (latched() || m_handle < 0)
-        return false;
-    if (!sockplat::getIntOption(m_handle, SOL_SOCKET, SO_RCVBUF, bytes)) {
-        reportSocketError();
-        return false;
-    }
-    return true;
+    return getOption(SOL_SOCKET, SO_RCVBUF, bytes);
 }
 
 bool NetSocket::setSendBufferSize(int bytes)
 {
-    if (latched() || m_handle < 0)
+    if (!setOption(SOL_SOCKET, SO_SNDBUF, bytes))
         return false;
-    if (!sockplat::setIntOption(m_handle, SOL_SOCKET, SO_SNDBUF, bytes)) {
-        reportSocketError();
-        return false;
-    }
-    m_sendBufferSize = -1;
-    if (m_socketType == 1) {
-        int size = 0;
-        if (sockplat::getIntOption(m_handle, SOL_SOCKET, SO_SNDBUF, size))
-            m_sendBufferSize = size;
-    }
+    cacheSendBufferSize();
     return true;
 }
 
 bool NetSocket::getSendBufferSize(int& bytes)
 {
-    if (latched() || m_handle < 0)
-        return false;
-    if (!sockplat::getIntOption(m_handle, SOL_SOCKET, SO_SNDBUF, bytes)) {
-        reportSocketError();
-        return false;
-    }
-    return true;
+    return getOption(SOL_SOCKET, SO_SNDBUF, bytes);
 }
 
 bool NetSocket::setReuseAddress(bool on)
 {
-    if (latched() || m_handle < 0)
-        return false;
-    if (!sockplat::setIntOption(m_handle, SOL_SOCKET, SO_REUSEADDR, on ? 1 : 0)) {
-        reportSocketError();
-        return false;
-    }
-    return true;
+    return setOption(SOL_SOCKET, SO_REUSEADDR, on ? 1 : 0);
 }
 
 bool NetSocket::setBroadcast(bool on)
 {
-    if (latched() || m_handle < 0)
-        return false;
-    if (!sockplat::setIntOption(m_handle, SOL_SOCKET, SO_BROADCAST, on ? 1 : 0)) {
-        reportSocketError();
-        return false;
-    }
-    return true;
+    return setOption(SOL_SOCKET, SO_BROADCAST, on ? 1 : 0);
 }
 
 bool NetSocket::joinGroup(const InetAddr& group)
@@ -679,7 +658,7 @@ bool NetSocket::joinGroup(const InetAddr& group)
 
 bool NetSocket::joinGroupOn(const InetAddr& group, const std::string& localIp)
 {
-    if (latched() || m_handle < 0)
+    if (!usable())
         return false;
     std::string groupIp = inetaddr::ip(group);
     if (m_ipVersion == 1) {
@@ -689,10 +668,8 @@ bool NetSocket::joinGroupOn(const InetAddr& group, const std::string& localIp)
         request.imr_interface.s_addr = htonl(INADDR_ANY);
         if (!localIp.empty() && !parseIPv4(localIp.c_str(), request.imr_interface))
             return false;
-        if (::setsockopt(m_handle, IPPROTO_IP, IP_ADD_MEMBERSHIP, &request, sizeof request) != 0) {
-            reportSocketError();
+        if (!succeeded(::setsockopt(m_handle, IPPROTO_IP, IP_ADD_MEMBERSHIP, &request, sizeof request) == 0))
             return false;
-        }
         // Hear only the groups joined on this socket.
         sockplat::setIntOption(m_handle, IPPROTO_IP, IP_MULTICAST_ALL, 0);
         return true;
@@ -710,10 +687,8 @@ bool NetSocket::joinGroupOn(const InetAddr& group, const std::string& localIp)
             if (scope != 0)
                 request.ipv6mr_interface = scope;
         }
-        if (::setsockopt(m_handle, IPPROTO_IPV6, IPV6_ADD_MEMBERSHIP, &request, sizeof request) != 0) {
-            reportSocketError();
+        if (!succeeded(::setsockopt(m_handle, IPPROTO_IPV6, IPV6_ADD_MEMBERSHIP, &request, sizeof request) == 0))
             return false;
-        }
         sockplat::setIntOption(m_handle, IPPROTO_IPV6, IPV6_MULTICAST_ALL, 0);
         return true;
     }
@@ -722,79 +697,41 @@ bool NetSocket::joinGroupOn(const InetAddr& group, const std::string& localIp)
 
 bool NetSocket::setMulticastInterface(const std::string& localIp)
 {
-    if (latched() || m_handle < 0)
-        return false;
     if (m_ipVersion == 2) {
         int index = localIp.empty() ? 0 : static_cast<int>(sockplat::scopeOfIPv6(localIp));
-        if (!sockplat::setIntOption(m_handle, IPPROTO_IPV6, IPV6_MULTICAST_IF, index)) {
-            reportSocketError();
-            return false;
-        }
-        return true;
+        return setOption(IPPROTO_IPV6, IPV6_MULTICAST_IF, index);
     }
+    if (!usable())
+        return false;
     in_addr address{};
     address.s_addr = htonl(INADDR_ANY);
     if (!localIp.empty() && !parseIPv4(localIp.c_str(), address))
         return false;
-    if (::setsockopt(m_handle, IPPROTO_IP, IP_MULTICAST_IF, &address, sizeof address) != 0) {
-        reportSocketError();
-        return false;
-    }
-    return true;
+    return succeeded(::setsockopt(m_handle, IPPROTO_IP, IP_MULTICAST_IF, &address, sizeof address) == 0);
 }
 
 bool NetSocket::bindAndJoin(const InetAddr& group)
 {
     setReuseAddress(true);
-    if (latched() || m_handle < 0)
+    if (!usable())
         return false;
     int port = inetaddr::port(group);
-    if (m_family == AF_INET6) {
-        if (!bindResolved(nullptr, port, true))
-            return false;
-    } else {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_ANY);
-        if (::bind(m_handle, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            reportSocketError();
-            return false;
-        }
-    }
-    return joinGroup(group);
+    bool bound = m_family == AF_INET6 ? bindResolved(nullptr, port, true) : bindIPv4(htonl(INADDR_ANY), port);
+    return bound && joinGroup(group);
 }
 
 bool NetSocket::setNonBlocking(bool on)
 {
-    if (m_handle < 0)
-        return false;
-    if (!sockplat::setNonBlocking(m_handle, on)) {
-        reportSocketError();
-        return false;
-    }
-    return true;
+    return m_handle >= 0 && succeeded(sockplat::setNonBlocking(m_handle, on));
 }
 
 bool NetSocket::setNoDelay()
 {
-    if (m_handle < 0)
-        return false;
-    if (!sockplat::setIntOption(m_handle, IPPROTO_TCP, TCP_NODELAY, 1)) {
-        reportSocketError();
-        return false;
-    }
-    return true;
+    return m_handle >= 0 && succeeded(sockplat::setIntOption(m_handle, IPPROTO_TCP, TCP_NODELAY, 1));
 }
 
 bool NetSocket::checkError()
 {
-    if (m_handle < 0)
-        return false;
     int pending = 0;
-    if (!sockplat::pendingError(m_handle, pending)) {
-        reportSocketError();
-        return false;
-    }
-    return pending == 0;
+    return m_handle >= 0 && succeeded(sockplat::pendingError(m_handle, pending)) && pending == 0;
 }

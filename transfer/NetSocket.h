@@ -17,6 +17,11 @@
 
 struct ssl_st;
 
+namespace sockplat
+{
+class AddressList;
+}
+
 class NetSocket : public INetSocket
 {
 public:
@@ -126,6 +131,31 @@ private:
     void reportSocketError();
     void reportSocketError(int code);
     bool latched() const { return m_lastError != 0; }
+    // Open and not latched: system calls may be made.
+    bool usable() const { return !latched() && m_handle >= 0; }
+    // Passes `ok` through; a failure reports errno first.
+    bool succeeded(bool ok);
+    // An integer socket option on a usable socket; failures are reported.
+    bool setOption(int level, int name, int value);
+    bool getOption(int level, int name, int& value);
+    // waitReadable / waitWritable: poll for `events` on a usable socket.
+    int waitFor(short events, int timeoutMs);
+    // Resolves host:port for this socket's family and kind.
+    bool resolve(sockplat::AddressList& list, const char* host, int port, bool numericOnly, bool passive) const;
+    // Where a datagram goes: a numeric address, or the wildcard address for
+    // a null or empty host.
+    bool resolveDestination(sockplat::AddressList& list, const char* host, int port) const;
+    // Binds an IPv4 address (s_addr, network order) and port.
+    bool bindIPv4(std::uint32_t address, int port);
+    // Keeps the stream socket's send buffer size (-1 when unknown).
+    void cacheSendBufferSize();
+    void rememberPeer(const char* host, int port);
+    // One recv: bytes, -1 when the peer closed or on error, `wouldBlock`
+    // when nothing was there to read.
+    int recvOnce(void* buffer, int size, int wouldBlock);
+    // Ends an SSL handshake: keeps `ssl` when it succeeded, else frees it and
+    // leaves the socket blocking.
+    bool adoptSSL(ssl_st* ssl, bool handshook);
     bool bindResolved(const char* host, int port, bool numericOnly);
     int acceptHandle(int timeoutMs, int& handle, PeerAddress& peer);
     void adoptAccepted(int handle, int family, const PeerAddress& peer);

@@ -26,6 +26,52 @@ int attemptsFor(int timeoutMs)
     return timeoutMs > 0 ? timeoutMs / 100 + 2 : kSSLDefaultAttempts;
 }
 
+// The socket event an SSL call waits for after failing with `error`; 0 when
+// the failure is final.
+short wantedEvent(int error)
+{
+    if (error == SSL_ERROR_WANT_READ)
+        return POLLIN;
+    if (error == SSL_ERROR_WANT_WRITE)
+        return POLLOUT;
+    return 0;
+}
+
+// A connection object on `handle` from `context` (whose reference it drops);
+// null on failure.
+SSL* newConnection(SSL_CTX* context, int handle)
+{
+    if (context == nullptr)
+        return nullptr;
+    SSL* ssl = SSL_new(context);
+    SSL_CTX_free(context);
+    if (ssl != nullptr)
+        SSL_set_fd(ssl, handle);
+    return ssl;
+}
+
+// One SSL read or write (`io` of at most kSSLPieceSize bytes), tried up to
+// attemptsFor(timeoutMs) times; between tries it waits up to 100 ms for the
+// socket to become ready the way the connection asks for. Bytes, 0 when
+// every attempt had to wait, -1 on error.
+template <class Io>
+int retrySSL(SSL* ssl, int handle, int timeoutMs, Io io)
+{
+    const int attempts = attemptsFor(timeoutMs);
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        ERR_clear_error();
+        int n = io();
+        int error = SSL_get_error(ssl, n);
+        if (error == SSL_ERROR_NONE)
+            return n;
+        const short events = wantedEvent(error);
+        if (events == 0)
+            return -1;
+        sockplat::waitHandle(handle, events, kSSLRetryWaitMs);
+    }
+    return 0;
+}
+
 // Runs a handshake on a non-blocking socket, waiting for the socket between
 // steps, for at most `timeoutMs` in all (negative: no limit).
 bool runHandshake(SSL* ssl, int handle, bool server, int timeoutMs)
@@ -37,12 +83,8 @@ bool runHandshake(SSL* ssl, int handle, bool server, int timeoutMs)
         int error = SSL_get_error(ssl, rc);
         if (error == SSL_ERROR_NONE)
             return true;
-        short events;
-        if (error == SSL_ERROR_WANT_READ)
-            events = POLLIN;
-        else if (error == SSL_ERROR_WANT_WRITE)
-            events = POLLOUT;
-        else
+        const short events = wantedEvent(error);
+        if (events == 0)
             return false;
         int wait = -1;
         if (timeoutMs >= 0) {
@@ -74,14 +116,9 @@ bool NetSocket::connectSSL()
     if (m_sslActive)
         return true;
     SSLCtxManager& manager = *prepareSSL();
-    SSL_CTX* context = manager.acquireClientContext();
-    if (context == nullptr)
-        return false;
-    SSL* ssl = SSL_new(context);
-    SSL_CTX_free(context);
+    SSL* ssl = newConnection(manager.acquireClientContext(), m_handle);
     if (ssl == nullptr)
         return false;
-    SSL_set_fd(ssl, m_handle);
     SSL_set_app_data(ssl, this);
 
     // The peer must prove that it is the address we connected to.
@@ -100,16 +137,7 @@ bool NetSocket::connectSSL()
 
     // The session itself reaches the cache through the manager's new-session
     // callback (also for TLS 1.3 tickets, which arrive after the handshake).
-    bool ok = setNonBlocking(true) && runHandshake(ssl, m_handle, false, -1);
-    if (!ok) {
-        SSL_free(ssl);
-        ERR_clear_error();
-        setNonBlocking(false);
-        return false;
-    }
-    m_ssl = ssl;
-    m_sslActive = 1;
-    return true;
+    return adoptSSL(ssl, setNonBlocking(true) && runHandshake(ssl, m_handle, false, -1));
 }
 
 bool NetSocket::acceptSSL(int timeoutMs)
@@ -119,32 +147,25 @@ bool NetSocket::acceptSSL(int timeoutMs)
     if (m_sslActive)
         return true;
     SSLCtxManager& manager = *prepareSSL();
-    SSL_CTX* context = manager.acquireServerContext();
-    if (context == nullptr)
-        return false;
-    SSL* ssl = SSL_new(context);
-    SSL_CTX_free(context);
+    SSL* ssl = newConnection(manager.acquireServerContext(), m_handle);
     if (ssl == nullptr)
         return false;
-    SSL_set_fd(ssl, m_handle);
-
-    bool readable = false;
-    if (!latched()) {
-        int rc = sockplat::waitHandle(m_handle, POLLIN, timeoutMs);
-        if (rc == -1)
-            reportSocketError();
-        readable = rc == 0;
-    }
+    bool readable = waitReadable(timeoutMs) == 0;
     // The handshake as a whole is held to the same time-out.
-    if (readable && setNonBlocking(true) && runHandshake(ssl, m_handle, true, timeoutMs)) {
-        m_ssl = ssl;
-        m_sslActive = 1;
-        return true;
+    return adoptSSL(ssl, readable && setNonBlocking(true) && runHandshake(ssl, m_handle, true, timeoutMs));
+}
+
+bool NetSocket::adoptSSL(ssl_st* ssl, bool handshook)
+{
+    if (!handshook) {
+        SSL_free(ssl);
+        ERR_clear_error();
+        setNonBlocking(false);
+        return false;
     }
-    SSL_free(ssl);
-    ERR_clear_error();
-    setNonBlocking(false);
-    return false;
+    m_ssl = ssl;
+    m_sslActive = 1;
+    return true;
 }
 
 void NetSocket::closeSSL()
@@ -166,22 +187,8 @@ int NetSocket::sslRead(void* buffer, int size, int timeoutMs)
 {
     if (size <= 0 || buffer == nullptr || m_ssl == nullptr)
         return -1;
-    const int attempts = attemptsFor(timeoutMs);
     const int piece = size < kSSLPieceSize ? size : kSSLPieceSize;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        ERR_clear_error();
-        int n = SSL_read(m_ssl, buffer, piece);
-        int error = SSL_get_error(m_ssl, n);
-        if (error == SSL_ERROR_NONE)
-            return n;
-        if (error == SSL_ERROR_WANT_READ)
-            sockplat::waitHandle(m_handle, POLLIN, kSSLRetryWaitMs);
-        else if (error == SSL_ERROR_WANT_WRITE)
-            sockplat::waitHandle(m_handle, POLLOUT, kSSLRetryWaitMs);
-        else
-            return -1;
-    }
-    return 0;
+    return retrySSL(m_ssl, m_handle, timeoutMs, [&] { return SSL_read(m_ssl, buffer, piece); });
 }
 
 int NetSocket::sslReadOnce(void* buffer, int size)
@@ -202,22 +209,8 @@ int NetSocket::sslWrite(const void* data, int size, int timeoutMs)
 {
     if (size <= 0 || data == nullptr || m_ssl == nullptr)
         return -1;
-    const int attempts = attemptsFor(timeoutMs);
     const int piece = size < kSSLPieceSize ? size : kSSLPieceSize;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        ERR_clear_error();
-        int n = SSL_write(m_ssl, data, piece);
-        int error = SSL_get_error(m_ssl, n);
-        if (error == SSL_ERROR_NONE)
-            return n;
-        if (error == SSL_ERROR_WANT_WRITE)
-            sockplat::waitHandle(m_handle, POLLOUT, kSSLRetryWaitMs);
-        else if (error == SSL_ERROR_WANT_READ)
-            sockplat::waitHandle(m_handle, POLLIN, kSSLRetryWaitMs);
-        else
-            return -1;
-    }
-    return 0;
+    return retrySSL(m_ssl, m_handle, timeoutMs, [&] { return SSL_write(m_ssl, data, piece); });
 }
 
 int NetSocket::sslWriteAll(const void* data, int length, int timeoutMs)

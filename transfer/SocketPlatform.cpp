@@ -169,12 +169,7 @@ bool enableKeepAlive(int handle, int idleMs, int intervalMs)
 
 bool pendingError(int handle, int& error)
 {
-    int value = 0;
-    socklen_t len = sizeof value;
-    if (::getsockopt(handle, SOL_SOCKET, SO_ERROR, &value, &len) != 0)
-        return false;
-    error = value;
-    return true;
+    return getIntOption(handle, SOL_SOCKET, SO_ERROR, error);
 }
 
 AddressList::~AddressList()

@@ -9,27 +9,12 @@ namespace sessiontest {
 
 std::vector<sim::SimAdapter> defaultAdapters()
 {
-    sim::SimAdapter a;
-    a.netId = 1;
-    a.workingType = 0;
-    a.dhcp = false;
-    a.localIp = "192.168.1.64";
-    a.mask = "255.255.255.0";
-    a.gateway = "192.168.1.1";
-    a.primaryDns = "8.8.8.8";
-    a.spareDns = "8.8.4.4";
-    a.ipProtoVer = 1;
-    sim::SimAdapter b;
-    b.netId = 2;
-    b.workingType = 1;
-    b.dhcp = true;
-    b.localIp = "10.0.0.64";
-    b.mask = "255.0.0.0";
-    b.gateway = "10.0.0.1";
-    b.primaryDns = "10.0.0.2";
-    b.spareDns = "";
-    b.ipProtoVer = 1;
-    return {a, b};
+    return {
+        {.netId = 1, .workingType = 0, .dhcp = false, .localIp = "192.168.1.64", .mask = "255.255.255.0",
+         .gateway = "192.168.1.1", .primaryDns = "8.8.8.8", .spareDns = "8.8.4.4", .ipProtoVer = 1},
+        {.netId = 2, .workingType = 1, .dhcp = true, .localIp = "10.0.0.64", .mask = "255.0.0.0",
+         .gateway = "10.0.0.1", .primaryDns = "10.0.0.2", .spareDns = "", .ipProtoVer = 1},
+    };
 }
 
 bool startDevice(sim::SimSessionDevice& device, const std::string& ip)

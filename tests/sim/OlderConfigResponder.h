@@ -8,76 +8,49 @@
 // acceptance it takes the new settings. Tests script it to refuse, to stay
 // silent, or to send any other datagrams in place of the answer.
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "OlderMessages.h"
-#include "SimSocket.h"
+#include "SimMulticastResponder.h"
 
 namespace sim {
 
-class OlderConfigResponder
+class OlderConfigResponder : public SimMulticastResponder
 {
 public:
-    enum class ReplyTo { Group, Sender };
-
-    OlderConfigResponder() = default;
-    ~OlderConfigResponder();
-    OlderConfigResponder(const OlderConfigResponder&) = delete;
-    OlderConfigResponder& operator=(const OlderConfigResponder&) = delete;
+    OlderConfigResponder() : SimMulticastResponder(ReplyTo::Group) {}
+    ~OlderConfigResponder() override;
 
     // Opens its sockets on the adapter with address `adapterIp` (IPv4 or
     // IPv6) and starts
     // its thread. The sockets belong to the namespace of the calling thread.
     bool start(const std::string& adapterIp, const OlderDeviceInfo& info);
-    void stop();
 
-    void setReplyTo(ReplyTo to);
     // The answer to a command for this device when no script is queued:
     // SucceedFlag and ErrorNo of the response (0, 0 accepts). A non-zero
     // SucceedFlag refuses: the settings stay as they were.
     void setAnswer(std::int32_t succeedFlag, std::int32_t errorNo);
-    // No answer at all.
-    void setSilent(bool silent);
     // The next configure command (for this device or not) is answered with
     // exactly these datagrams, in order, and nothing else.
     void pushScript(std::vector<Bytes> datagrams);
 
     // Configure commands read so far (well-formed ones).
     std::vector<OlderConfigureRequest> received() const;
-    // Datagrams on port 31001 that did not read as a configure command.
-    int malformedCount() const;
     // Waits until at least `n` commands were read; false after `timeoutMs`.
     bool waitReceived(std::size_t n, int timeoutMs) const;
     // The device's information, with the settings it accepted.
     OlderDeviceInfo info() const;
 
 private:
-    void run();
-    void handle(const Datagram& d);
-    void reply(const std::vector<Bytes>& datagrams, const Datagram& to);
+    void handle(const Datagram& d) override;
 
-    UdpSocket m_recv;
-    UdpSocket m_send;
     std::string m_group;
-    std::thread m_thread;
-    bool m_stop = false;
-
-    mutable std::mutex m_mutex;
-    mutable std::condition_variable m_changed;
     OlderDeviceInfo m_info;
-    ReplyTo m_replyTo = ReplyTo::Group;
     std::int32_t m_succeedFlag = 0;
     std::int32_t m_errorNo = 0;
-    bool m_silent = false;
-    std::deque<std::vector<Bytes>> m_scripts;
     std::vector<OlderConfigureRequest> m_received;
-    int m_malformed = 0;
 };
 
 } // namespace sim

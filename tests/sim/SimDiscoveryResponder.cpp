@@ -1,14 +1,6 @@
 #include "SimDiscoveryResponder.h"
 
-#include <chrono>
-
 namespace sim {
-
-namespace {
-
-constexpr int kPollStepMs = 50;
-
-} // namespace
 
 SimDiscoveryResponder::~SimDiscoveryResponder()
 {
@@ -17,40 +9,10 @@ SimDiscoveryResponder::~SimDiscoveryResponder()
 
 bool SimDiscoveryResponder::start(const std::string& adapterIp, const std::vector<SimDeviceSummary>& devices)
 {
-    stop();
-    // Hears the group on its adapter only; answers leave through the adapter.
-    if (!m_recv.open("", kSearchRequestPort) || !m_recv.joinGroup(kSearchGroup, adapterIp)
-        || !m_send.open(adapterIp, 0) || !m_send.setMulticastInterface(adapterIp)) {
-        m_recv.close();
-        m_send.close();
-        return false;
-    }
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
+    return startListening("", kSearchRequestPort, kSearchGroup, adapterIp, [&] {
         m_adapterIp = adapterIp;
         m_devices = devices;
-        m_stop = false;
-    }
-    m_thread = std::thread([this] { run(); });
-    return true;
-}
-
-void SimDiscoveryResponder::stop()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stop = true;
-    }
-    if (m_thread.joinable())
-        m_thread.join();
-    m_recv.close();
-    m_send.close();
-}
-
-void SimDiscoveryResponder::setReplyTo(ReplyTo to)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_replyTo = to;
+    });
 }
 
 void SimDiscoveryResponder::setDevices(const std::vector<SimDeviceSummary>& devices)
@@ -59,16 +21,9 @@ void SimDiscoveryResponder::setDevices(const std::vector<SimDeviceSummary>& devi
     m_devices = devices;
 }
 
-void SimDiscoveryResponder::setSilent(bool silent)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_silent = silent;
-}
-
 void SimDiscoveryResponder::pushBeforeNextAnswer(std::vector<Bytes> datagrams)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_before.push_back(std::move(datagrams));
+    queueDatagrams(std::move(datagrams));
 }
 
 std::vector<CommandHead> SimDiscoveryResponder::requests() const
@@ -83,12 +38,6 @@ std::size_t SimDiscoveryResponder::requestCount() const
     return m_requests.size();
 }
 
-int SimDiscoveryResponder::malformedCount() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_malformed;
-}
-
 std::vector<std::string> SimDiscoveryResponder::requestSources() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -97,32 +46,15 @@ std::vector<std::string> SimDiscoveryResponder::requestSources() const
 
 bool SimDiscoveryResponder::waitRequests(std::size_t n, int timeoutMs) const
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_requests.size() >= n; });
-}
-
-void SimDiscoveryResponder::run()
-{
-    for (;;) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_stop)
-                return;
-        }
-        Datagram d;
-        if (m_recv.recvFrom(d, kPollStepMs))
-            handle(d);
-    }
+    return waitUntil(timeoutMs, [&] { return m_requests.size() >= n; });
 }
 
 void SimDiscoveryResponder::handle(const Datagram& d)
 {
     CommandHead head;
-    if (readCommandHead(d.bytes.data(), d.bytes.size(), head) != HeadCheck::Ok
-        || head.payloadLength < 0
-        || static_cast<std::size_t>(head.payloadLength) + kCommandHeadSize != d.bytes.size()) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_malformed;
+    std::string body;
+    if (!readCommandMessage(d.bytes, head, body)) {
+        countMalformed();
         return;
     }
     if (head.commandId != kCmdDiscovery)
@@ -137,16 +69,12 @@ void SimDiscoveryResponder::handle(const Datagram& d)
         m_changed.notify_all();
         if (m_silent)
             return;
-        if (!m_before.empty()) {
-            out = std::move(m_before.front());
-            m_before.pop_front();
-        }
+        out = takeQueuedLocked();
         for (const auto& device : m_devices)
             out.push_back(summaryAnswer(kCmdDiscoveryReply, head.sequence, head.sessionId, device));
         toIp = m_replyTo == ReplyTo::Group ? kSearchGroup : d.fromIp;
     }
-    for (const auto& datagram : out)
-        m_send.sendTo(datagram, toIp, kSearchReplyPort);
+    sendAll(out, toIp, kSearchReplyPort);
 }
 
 } // namespace sim

@@ -1,12 +1,8 @@
 #include "SimSetNetworkResponder.h"
 
-#include <chrono>
-
 namespace sim {
 
 namespace {
-
-constexpr int kPollStepMs = 50;
 
 const XmlElement* findRecord(const std::vector<XmlElement>& records, const std::string& name)
 {
@@ -26,33 +22,10 @@ SimSetNetworkResponder::~SimSetNetworkResponder()
 bool SimSetNetworkResponder::start(const std::string& adapterIp, const std::string& deviceId,
                                    const SimAdapter& adapter)
 {
-    stop();
-    if (!m_recv.open("", kSearchRequestPort) || !m_recv.joinGroup(kSearchGroup, adapterIp)
-        || !m_send.open(adapterIp, 0) || !m_send.setMulticastInterface(adapterIp)) {
-        m_recv.close();
-        m_send.close();
-        return false;
-    }
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
+    return startListening("", kSearchRequestPort, kSearchGroup, adapterIp, [&] {
         m_deviceId = deviceId;
         m_adapter = adapter;
-        m_stop = false;
-    }
-    m_thread = std::thread([this] { run(); });
-    return true;
-}
-
-void SimSetNetworkResponder::stop()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stop = true;
-    }
-    if (m_thread.joinable())
-        m_thread.join();
-    m_recv.close();
-    m_send.close();
+    });
 }
 
 void SimSetNetworkResponder::setCredentials(const std::string& user, const std::string& password)
@@ -68,12 +41,6 @@ void SimSetNetworkResponder::setCredentialKey(const std::string& key)
     m_key = key;
 }
 
-void SimSetNetworkResponder::setReplyTo(ReplyTo to)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_replyTo = to;
-}
-
 void SimSetNetworkResponder::setForcedCode(std::optional<std::int32_t> code)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -86,16 +53,9 @@ void SimSetNetworkResponder::setResultOnSuccess(bool on)
     m_resultOnSuccess = on;
 }
 
-void SimSetNetworkResponder::setSilent(bool silent)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_silent = silent;
-}
-
 void SimSetNetworkResponder::pushBeforeNextAnswer(std::vector<Bytes> datagrams)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_before.push_back(std::move(datagrams));
+    queueDatagrams(std::move(datagrams));
 }
 
 SimAdapter SimSetNetworkResponder::adapter() const
@@ -116,51 +76,24 @@ std::size_t SimSetNetworkResponder::requestCount() const
     return m_requests.size();
 }
 
-int SimSetNetworkResponder::malformedCount() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_malformed;
-}
-
 bool SimSetNetworkResponder::waitRequests(std::size_t n, int timeoutMs) const
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_requests.size() >= n; });
-}
-
-void SimSetNetworkResponder::run()
-{
-    for (;;) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_stop)
-                return;
-        }
-        Datagram d;
-        if (m_recv.recvFrom(d, kPollStepMs))
-            handle(d);
-    }
+    return waitUntil(timeoutMs, [&] { return m_requests.size() >= n; });
 }
 
 void SimSetNetworkResponder::handle(const Datagram& d)
 {
     SimSetNetworkRequest request;
-    if (readCommandHead(d.bytes.data(), d.bytes.size(), request.head) != HeadCheck::Ok
-        || request.head.payloadLength < 0
-        || static_cast<std::size_t>(request.head.payloadLength) + kCommandHeadSize != d.bytes.size()) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_malformed;
+    if (!readCommandMessage(d.bytes, request.head, request.body)) {
+        countMalformed();
         return;
     }
     if (request.head.commandId != kCmdSetNetwork)
         return;   // another role's command
-    request.body.assign(reinterpret_cast<const char*>(d.bytes.data() + kCommandHeadSize),
-                        d.bytes.size() - kCommandHeadSize);
     request.fromIp = d.fromIp;
     request.fromPort = d.fromPort;
     if (!readXmlBody(request.body, request.records)) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_malformed;
+        countMalformed();
         return;
     }
 
@@ -193,11 +126,7 @@ void SimSetNetworkResponder::handle(const Datagram& d)
     if (code == kResultOk)
         m_adapter = changed;
 
-    std::vector<Bytes> out;
-    if (!m_before.empty()) {
-        out = std::move(m_before.front());
-        m_before.pop_front();
-    }
+    std::vector<Bytes> out = takeQueuedLocked();
     CommandHead head;
     head.commandId = kCmdSetNetworkReply;
     head.sequence = request.head.sequence;
@@ -212,12 +141,10 @@ void SimSetNetworkResponder::handle(const Datagram& d)
     const bool toSender = m_replyTo == ReplyTo::Sender;
     lock.unlock();
 
-    for (const auto& datagram : out) {
-        if (toSender)
-            m_send.sendTo(datagram, d.fromIp, d.fromPort);
-        else
-            m_send.sendTo(datagram, kSearchGroup, kSearchReplyPort);
-    }
+    if (toSender)
+        sendAll(out, d.fromIp, d.fromPort);
+    else
+        sendAll(out, kSearchGroup, kSearchReplyPort);
 }
 
 } // namespace sim

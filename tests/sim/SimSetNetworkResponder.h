@@ -16,18 +16,14 @@
 // answer (foreign messages, garbage), an answer without a result record, or
 // silence.
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "SimDeviceSummary.h"
+#include "SimMulticastResponder.h"
 #include "SimSessionDevice.h"
-#include "SimSocket.h"
 
 namespace sim {
 
@@ -44,31 +40,24 @@ struct SimSetNetworkRequest
     bool passwordMatched = false;      // the password itself is not kept
 };
 
-class SimSetNetworkResponder
+class SimSetNetworkResponder : public SimMulticastResponder
 {
 public:
-    enum class ReplyTo { Group, Sender };
-
-    SimSetNetworkResponder() = default;
-    ~SimSetNetworkResponder();
-    SimSetNetworkResponder(const SimSetNetworkResponder&) = delete;
-    SimSetNetworkResponder& operator=(const SimSetNetworkResponder&) = delete;
+    SimSetNetworkResponder() : SimMulticastResponder(ReplyTo::Sender) {}
+    ~SimSetNetworkResponder() override;
 
     // Opens its sockets on the adapter with address `adapterIp`; the sockets
     // belong to the network namespace of the calling thread.
     bool start(const std::string& adapterIp, const std::string& deviceId, const SimAdapter& adapter);
-    void stop();
 
     void setCredentials(const std::string& user, const std::string& password);
     void setCredentialKey(const std::string& key);
-    void setReplyTo(ReplyTo to);
     // The next answers carry this code whatever the credentials (nullopt:
     // the checked result again).
     void setForcedCode(std::optional<std::int32_t> code);
     // Whether an accepting answer carries a result record (code 0); on by
     // default.
     void setResultOnSuccess(bool on);
-    void setSilent(bool silent);
     // Datagrams sent to the answer's destination before the next answer.
     void pushBeforeNextAnswer(std::vector<Bytes> datagrams);
 
@@ -76,32 +65,19 @@ public:
     SimAdapter adapter() const;
     std::vector<SimSetNetworkRequest> requests() const;
     std::size_t requestCount() const;
-    int malformedCount() const;
     bool waitRequests(std::size_t n, int timeoutMs) const;
 
 private:
-    void run();
-    void handle(const Datagram& d);
+    void handle(const Datagram& d) override;
 
-    UdpSocket m_recv;
-    UdpSocket m_send;
-    std::thread m_thread;
-    bool m_stop = false;
-
-    mutable std::mutex m_mutex;
-    mutable std::condition_variable m_changed;
     std::string m_deviceId;
     SimAdapter m_adapter;
     std::string m_user = "admin";
     std::string m_password;
     std::string m_key = kDefaultCredentialKey;
-    ReplyTo m_replyTo = ReplyTo::Sender;
     std::optional<std::int32_t> m_forcedCode;
     bool m_resultOnSuccess = true;
-    bool m_silent = false;
-    std::deque<std::vector<Bytes>> m_before;
     std::vector<SimSetNetworkRequest> m_requests;
-    int m_malformed = 0;
 };
 
 } // namespace sim

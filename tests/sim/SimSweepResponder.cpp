@@ -108,8 +108,8 @@ void SimSweepResponder::run()
 void SimSweepResponder::handle(Device& device, const Datagram& d)
 {
     CommandHead head;
-    if (readCommandHead(d.bytes.data(), d.bytes.size(), head) != HeadCheck::Ok || head.payloadLength < 0
-        || static_cast<std::size_t>(head.payloadLength) + kCommandHeadSize != d.bytes.size()) {
+    std::string body;
+    if (!readCommandMessage(d.bytes, head, body)) {
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_malformed;
         return;

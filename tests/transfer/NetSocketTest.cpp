@@ -280,19 +280,16 @@ TEST(NetSocketTest, NonBlockingSendStopsAtFifthWouldBlock)
 
 TEST(NetSocketTest, AcceptTimesOutAndAcceptIntoFillsTheClient)
 {
-    NetSocket listener(1, 1);
-    ASSERT_TRUE(listener.open());
-    ASSERT_TRUE(listener.bindTo("127.0.0.1", 0));
-    ASSERT_TRUE(listener.listenOn(4));
+    int port = 0;
+    auto listener = testsupport::listeningTcp("127.0.0.1", port);
+    ASSERT_TRUE(listener);
     NetSocket accepted(1, 1);
-    EXPECT_EQ(listener.acceptInto(accepted, 0), -2);
+    EXPECT_EQ(listener->acceptInto(accepted, 0), -2);
 
-    InetAddr local;
-    ASSERT_TRUE(listener.getLocalAddress(local));
     NetSocket client(1, 1);
     ASSERT_TRUE(client.open());
-    ASSERT_TRUE(client.connectTo(local, 5000));
-    ASSERT_EQ(listener.acceptInto(accepted, 5000), 0);
+    ASSERT_TRUE(client.connectTo(inetaddr::make("127.0.0.1", port, 1), 5000));
+    ASSERT_EQ(listener->acceptInto(accepted, 5000), 0);
     EXPECT_GE(accepted.getHandle(), 0);
     EXPECT_EQ(inetaddr::ip(accepted.getAddress()), "127.0.0.1");
     EXPECT_TRUE(accepted.checkError());

@@ -40,19 +40,6 @@ protected:
         return s;
     }
 
-    // A listener on `ip`; its port in `port`.
-    static std::unique_ptr<NetSocket> listenOn(const char* ip, int& port)
-    {
-        auto listener = std::make_unique<NetSocket>(1, 1);
-        if (!listener->open() || !listener->bindTo(ip, 0) || !listener->listenOn(8))
-            return nullptr;
-        InetAddr local;
-        if (!listener->getLocalAddress(local))
-            return nullptr;
-        port = inetaddr::port(local);
-        return listener;
-    }
-
     struct Handshake
     {
         std::unique_ptr<NetSocket> client;
@@ -104,7 +91,7 @@ TEST_F(SSLTest, HandshakeAndDataOnLoopback)
 {
     SSLCtxManager::setSettings(trusted());
     int port = 0;
-    auto listener = listenOn("127.0.0.1", port);
+    auto listener = testsupport::listeningTcp("127.0.0.1", port);
     ASSERT_TRUE(listener);
     Handshake h = handshake(*listener, "127.0.0.1", port);
     ASSERT_TRUE(h.clientOk);
@@ -131,7 +118,7 @@ TEST_F(SSLTest, SSLReadTimesOutAfterItsAttempts)
 {
     SSLCtxManager::setSettings(trusted());
     int port = 0;
-    auto listener = listenOn("127.0.0.1", port);
+    auto listener = testsupport::listeningTcp("127.0.0.1", port);
     ASSERT_TRUE(listener);
     Handshake h = handshake(*listener, "127.0.0.1", port);
     ASSERT_TRUE(h.clientOk && h.serverOk);
@@ -164,7 +151,7 @@ TEST_F(SSLTest, UntrustedOrMisnamedCertificateIsRejected)
         SCOPED_TRACE(c.what);
         SSLCtxManager::setSettings(c.settings);
         int port = 0;
-        auto listener = listenOn(c.ip, port);
+        auto listener = testsupport::listeningTcp(c.ip, port);
         ASSERT_TRUE(listener);
         Handshake h = handshake(*listener, c.ip, port);
         EXPECT_FALSE(h.clientOk);
@@ -225,7 +212,7 @@ TEST_F(SSLTest, SessionIsReusedPerPeerAddress)
             SSL_CTX_free(server);
         }
         int port = 0;
-        auto listener = listenOn("127.0.0.1", port);
+        auto listener = testsupport::listeningTcp("127.0.0.1", port);
         ASSERT_TRUE(listener);
         InetAddr peer = inetaddr::make("127.0.0.1", port, 1);
 
@@ -252,7 +239,7 @@ TEST_F(SSLTest, SessionIsReusedPerPeerAddress)
 
         // A peer that differs only in its port gets an entry of its own.
         int otherPort = 0;
-        auto otherListener = listenOn("127.0.0.1", otherPort);
+        auto otherListener = testsupport::listeningTcp("127.0.0.1", otherPort);
         ASSERT_TRUE(otherListener);
         Handshake third = handshake(*otherListener, "127.0.0.1", otherPort);
         ASSERT_TRUE(third.clientOk && third.serverOk);
@@ -312,7 +299,7 @@ TEST_F(SSLTest, ClientWorksWithoutServerCertificateAndWritesInPieces)
     ASSERT_EQ(SSL_CTX_use_certificate_file(context, certs.serverCertFile.c_str(), SSL_FILETYPE_PEM), 1);
     ASSERT_EQ(SSL_CTX_use_PrivateKey_file(context, certs.serverKeyFile.c_str(), SSL_FILETYPE_PEM), 1);
     int port = 0;
-    auto listener = listenOn("127.0.0.1", port);
+    auto listener = testsupport::listeningTcp("127.0.0.1", port);
     ASSERT_TRUE(listener);
     NetSocket client(1, 1);
     ASSERT_TRUE(client.open());

@@ -45,6 +45,20 @@ struct UdpFleet
         sockets[i]->recvFrom(b, sizeof b, from, 1000);
     }
     int handle(int i) const { return sockets[i]->getHandle(); }
+    // Adds the first `count` sockets (all when negative) to the set; fails
+    // when a socket could not be opened or the set refused one.
+    ::testing::AssertionResult addTo(SocketReadSelect& set, int count = -1) const
+    {
+        if (!complete())
+            return ::testing::AssertionFailure() << "a socket could not be opened";
+        if (count < 0)
+            count = static_cast<int>(sockets.size());
+        for (int i = 0; i < count; ++i) {
+            if (!set.addSocket(handle(i)))
+                return ::testing::AssertionFailure() << "socket " << i << " was not added";
+        }
+        return ::testing::AssertionSuccess();
+    }
 };
 
 } // namespace
@@ -75,10 +89,8 @@ TEST(SocketReadSelectTest, AddingTheSameSocketTwiceKeepsOneSlot)
 TEST(SocketReadSelectTest, SixtyFiveSocketsSpillIntoTheSecondGroup)
 {
     UdpFleet fleet(65);
-    ASSERT_TRUE(fleet.complete());
     SocketReadSelect set;
-    for (int i = 0; i < 65; ++i)
-        ASSERT_TRUE(set.addSocket(fleet.handle(i)));
+    ASSERT_TRUE(fleet.addTo(set));
     EXPECT_EQ(set.groupCount(0), 64);
     EXPECT_EQ(set.groupCount(1), 1);
 
@@ -106,10 +118,8 @@ TEST(SocketReadSelectTest, SixtyFiveSocketsSpillIntoTheSecondGroup)
 TEST(SocketReadSelectTest, ReadySocketInPositionFiveOfTen)
 {
     UdpFleet fleet(10);
-    ASSERT_TRUE(fleet.complete());
     SocketReadSelect set;
-    for (int i = 0; i < 10; ++i)
-        ASSERT_TRUE(set.addSocket(fleet.handle(i)));
+    ASSERT_TRUE(fleet.addTo(set));
     fleet.poke(5);
     fleet.poke(8);
     ASSERT_EQ(set.wait(5000), 5);
@@ -129,10 +139,8 @@ TEST(SocketReadSelectTest, ReadySocketInPositionFiveOfTen)
 TEST(SocketReadSelectTest, TwoHundredFiftySevenSockets)
 {
     UdpFleet fleet(257);
-    ASSERT_TRUE(fleet.complete());
     SocketReadSelect set;
-    for (int i = 0; i < 256; ++i)
-        ASSERT_TRUE(set.addSocket(fleet.handle(i))) << i;
+    ASSERT_TRUE(fleet.addTo(set, 256));
     for (int g = 0; g < 4; ++g)
         EXPECT_EQ(set.groupCount(g), 64);
     EXPECT_FALSE(set.addSocket(fleet.handle(256)));
@@ -158,10 +166,8 @@ TEST(SocketReadSelectTest, TwoHundredFiftySevenSockets)
 TEST(SocketReadSelectTest, SearchStartsBehindTheGroupThatAnsweredLast)
 {
     UdpFleet fleet(130);
-    ASSERT_TRUE(fleet.complete());
     SocketReadSelect set;
-    for (int i = 0; i < 130; ++i)
-        ASSERT_TRUE(set.addSocket(fleet.handle(i)));
+    ASSERT_TRUE(fleet.addTo(set));
     fleet.poke(3);     // group 0
     fleet.poke(70);    // group 1
     fleet.poke(129);   // group 2, position 1
@@ -181,10 +187,8 @@ TEST(SocketReadSelectTest, SearchStartsBehindTheGroupThatAnsweredLast)
 TEST(SocketReadSelectTest, EmptiedLastGroupStillBlocksForTheTimeout)
 {
     UdpFleet fleet(65);
-    ASSERT_TRUE(fleet.complete());
     SocketReadSelect set;
-    for (int i = 0; i < 65; ++i)
-        ASSERT_TRUE(set.addSocket(fleet.handle(i)));
+    ASSERT_TRUE(fleet.addTo(set));
     fleet.poke(64);
     ASSERT_EQ(set.wait(5000), 1);
     ASSERT_EQ(set.lastGroup(), 1);
@@ -233,31 +237,26 @@ TEST(SocketReadSelectTest, PeerCloseIsReportedAndRemovesTheSocket)
 
 TEST(SocketReadSelectTest, PendingConnectionIsReadable)
 {
-    NetSocket listener(1, 1);
-    ASSERT_TRUE(listener.open());
-    ASSERT_TRUE(listener.bindTo("127.0.0.1", 0));
-    ASSERT_TRUE(listener.listenOn(4));
-    InetAddr local;
-    ASSERT_TRUE(listener.getLocalAddress(local));
+    int port = 0;
+    auto listener = testsupport::listeningTcp("127.0.0.1", port);
+    ASSERT_TRUE(listener);
     SocketReadSelect set;
-    ASSERT_TRUE(set.addSocket(listener.getHandle()));
+    ASSERT_TRUE(set.addSocket(listener->getHandle()));
     EXPECT_EQ(set.wait(0), -1);
     NetSocket client(1, 1);
     ASSERT_TRUE(client.open());
-    ASSERT_TRUE(client.connectTo(local, 5000));
+    ASSERT_TRUE(client.connectTo(inetaddr::make("127.0.0.1", port, 1), 5000));
     ASSERT_EQ(set.wait(5000), 1);
     int state = 0;
-    EXPECT_EQ(set.getSocketState(0, state), listener.getHandle());
+    EXPECT_EQ(set.getSocketState(0, state), listener->getHandle());
     EXPECT_EQ(state, SocketReadSelect::kStateReadable);
 }
 
 TEST(SocketReadSelectTest, SlotRemovedAfterTheWaitReportsNothing)
 {
     UdpFleet fleet(3);
-    ASSERT_TRUE(fleet.complete());
     SocketReadSelect set;
-    for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(set.addSocket(fleet.handle(i)));
+    ASSERT_TRUE(fleet.addTo(set));
     fleet.poke(0);
     fleet.poke(2);
     ASSERT_EQ(set.wait(5000), 3);

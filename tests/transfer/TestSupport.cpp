@@ -16,17 +16,11 @@ namespace testsupport
 bool makeTcpPair(TcpPair& pair, int ipVersion, std::string& why)
 {
     const char* loopback = ipVersion == 2 ? "::1" : "127.0.0.1";
-    pair.listener = std::make_unique<NetSocket>(ipVersion, 1);
-    if (!pair.listener->open() || !pair.listener->bindTo(loopback, 0) || !pair.listener->listenOn(8)) {
+    pair.listener = listeningTcp(loopback, pair.port, ipVersion);
+    if (!pair.listener) {
         why = "listener";
         return false;
     }
-    InetAddr local;
-    if (!pair.listener->getLocalAddress(local)) {
-        why = "local address";
-        return false;
-    }
-    pair.port = inetaddr::port(local);
     pair.client = std::make_unique<NetSocket>(ipVersion, 1);
     if (!pair.client->open() || !pair.client->connectTo(loopback, pair.port, 5000)) {
         why = "connect";
@@ -41,16 +35,31 @@ bool makeTcpPair(TcpPair& pair, int ipVersion, std::string& why)
     return true;
 }
 
-std::unique_ptr<NetSocket> boundUdp(const char* ip, int& port, int ipVersion)
+namespace
 {
-    auto socket = std::make_unique<NetSocket>(ipVersion, 2);
-    if (!socket->open() || !socket->bindTo(ip, 0))
+// A socket of that kind bound to `ip` on a free port (listening, for a
+// stream socket given a backlog); its port in `port`.
+std::unique_ptr<NetSocket> boundSocket(const char* ip, int& port, int ipVersion, int kind, int backlog)
+{
+    auto socket = std::make_unique<NetSocket>(ipVersion, kind);
+    if (!socket->open() || !socket->bindTo(ip, 0) || (backlog > 0 && !socket->listenOn(backlog)))
         return nullptr;
     InetAddr local;
     if (!socket->getLocalAddress(local))
         return nullptr;
     port = inetaddr::port(local);
     return socket;
+}
+} // namespace
+
+std::unique_ptr<NetSocket> listeningTcp(const char* ip, int& port, int ipVersion)
+{
+    return boundSocket(ip, port, ipVersion, 1, 8);
+}
+
+std::unique_ptr<NetSocket> boundUdp(const char* ip, int& port, int ipVersion)
+{
+    return boundSocket(ip, port, ipVersion, 2, 0);
 }
 
 int closedTcpPort(const char* ip, int ipVersion)

@@ -26,6 +26,10 @@ struct TcpPair
 // False (with a message in `why`) when the pair cannot be made.
 bool makeTcpPair(TcpPair& pair, int ipVersion, std::string& why);
 
+// A TCP socket listening on `ip` on a free port; the port is returned in
+// `port`. Null when it cannot be set up.
+std::unique_ptr<NetSocket> listeningTcp(const char* ip, int& port, int ipVersion = 1);
+
 // A UDP socket bound to `ip` on a free port; the port is returned in `port`.
 std::unique_ptr<NetSocket> boundUdp(const char* ip, int& port, int ipVersion = 1);
 

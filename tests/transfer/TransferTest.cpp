@@ -452,15 +452,12 @@ TEST(TransferFactoryTest, ConnectDeviceTransfer)
 {
     registerUDPTransferFactory();
     registerTCPTransferFactory();
-    NetSocket listener(1, 1);
-    ASSERT_TRUE(listener.open());
-    ASSERT_TRUE(listener.bindTo("127.0.0.1", 0));
-    ASSERT_TRUE(listener.listenOn(4));
-    InetAddr local;
-    ASSERT_TRUE(listener.getLocalAddress(local));
+    int port = 0;
+    auto listener = testsupport::listeningTcp("127.0.0.1", port);
+    ASSERT_TRUE(listener);
 
     DeviceInfoEx device;
-    device.setDeviceAddr(inetaddr::make("127.0.0.1", inetaddr::port(local), 1));
+    device.setDeviceAddr(inetaddr::make("127.0.0.1", port, 1));
 
     ITransfer* raw = nullptr;
     EXPECT_EQ(connectDeviceTransfer(device, 3, raw, 1000), -217);
@@ -470,7 +467,7 @@ TEST(TransferFactoryTest, ConnectDeviceTransfer)
     ASSERT_EQ(connectDeviceTransfer(device, kTransferKindTCP, transfer, 5000), 0);
     ASSERT_FALSE(transfer.isNull());
     EXPECT_EQ(transfer->getKind(), kTransferKindTCP);
-    EXPECT_EQ(inetaddr::port(transfer->getRemoteAddress()), inetaddr::port(local));
+    EXPECT_EQ(inetaddr::port(transfer->getRemoteAddress()), port);
 
     DeviceInfoEx closed;
     closed.setDeviceAddr(inetaddr::make("127.0.0.1", testsupport::closedTcpPort("127.0.0.1", 1), 1));
