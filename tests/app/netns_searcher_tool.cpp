@@ -355,6 +355,34 @@ TEST_F(SearcherToolNetns, MotifyFallsBackToTheSessionWhenSetNetworkFails)
     EXPECT_EQ(shown[0].text, "Modify success!");
     EXPECT_EQ(setNetwork.requestCount(), 1u);
     EXPECT_EQ(session.adapters()[1].localIp, "198.18.1.80");
+    // The session route updated the row at once.
+    EXPECT_EQ(dialog->deviceList().itemText(rowOf("CAM-0001"), 3), "198.18.1.80");
+    EXPECT_EQ(dialog->currentDevice().deviceIP, "198.18.1.80");
+}
+
+TEST_F(SearcherToolNetns, MotifyInDhcpModeSendsDhcpAndTestsNoField)
+{
+    open();
+    searchByMulticast(false);
+    clickRow(rowOf("CAM-0001"));
+    QTest::mouseClick(dialog->controlById(res::kAutoGetIp), Qt::LeftButton);
+    ASSERT_TRUE(dialog->isButtonChecked(res::kAutoGetIp));
+    ASSERT_FALSE(dialog->isItemEnabled(res::kDeviceIP));
+    // The disabled fields are sent as they are, empty or not.
+    dialog->setItemText(res::kDeviceIP, "");
+    dialog->setItemText(res::kSubnetMask, "");
+    dialog->setItemText(res::kGateway, "198.18.1.1");
+    motify();
+    const auto shown = messages.shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Modify success!");
+    ASSERT_EQ(setNetwork.requestCount(), 1u);
+    const sim::SimAdapter changed = setNetwork.adapter();
+    EXPECT_TRUE(changed.dhcp);
+    EXPECT_EQ(changed.localIp, "");
+    EXPECT_EQ(changed.mask, "");
+    EXPECT_EQ(changed.gateway, "198.18.1.1");
+    EXPECT_EQ(session.requestCount(sim::kCmdSetAdapters), 0u);
 }
 
 TEST_F(SearcherToolNetns, MotifyWhenEveryRouteFailsNamesTheGateway)

@@ -103,6 +103,18 @@ TEST(ListCompare, ColumnClicksMoveAndFlipTheMark)
     EXPECT_FALSE(state.ascending);
 }
 
+TEST(ListCompare, SortMarksAreTheTwoTriangles)
+{
+    // "\xA1\xF8" (ascending) and "\xA8\x8B" (descending) of the GBK code page,
+    // written in UTF-8: U+25B2 and U+25BC.
+    EXPECT_STREQ(listsort::kAscendingMark, "\xE2\x96\xB2");
+    EXPECT_STREQ(listsort::kDescendingMark, "\xE2\x96\xBC");
+    Titles t{{{2, "Port"}}};
+    listsort::ColumnClickState state;
+    EXPECT_EQ(t.click(state, 2), "Port\xE2\x96\xBC");
+    EXPECT_EQ(t.click(state, 2), "Port\xE2\x96\xB2");
+}
+
 TEST(ListCompare, TitleWithoutTheExpectedMarkStaysUnchanged)
 {
     Titles t{{{0, "A"}}};

@@ -10,6 +10,7 @@
 #include "DeviceSummaryInfo.h"
 #include "ExampleDeviceInfoListener.h"
 #include "ListTextCompare.h"
+#include "LocalAdapters.h"
 #include "LogoPainter.h"
 #include "Resources.h"
 #include "TabCtrl.h"
@@ -29,6 +30,11 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <thread>
@@ -54,6 +60,34 @@ DeviceSearchResult device(const std::string& id, const std::string& ip, const st
     r.setVersion(v);
     r.productModel = model;
     return r;
+}
+
+// No local Ethernet adapter while it lives (the system's table is never used).
+class NoAdapters {
+public:
+    NoAdapters() { setLocalAdapterSource(std::make_shared<FixedAdapterSource>(std::vector<LocalAdapterInfo>{})); }
+    ~NoAdapters() { setLocalAdapterSource(nullptr); }
+    NoAdapters(const NoAdapters&) = delete;
+    NoAdapters& operator=(const NoAdapters&) = delete;
+};
+
+// A loopback TCP port on which nothing listens (bound once, then released).
+std::uint16_t closedLoopbackPort()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof addr;
+    std::uint16_t port = 0;
+    if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &length) == 0) {
+        port = ntohs(addr.sin_port);
+    }
+    if (s >= 0) {
+        ::close(s);
+    }
+    return port;
 }
 
 // The main dialog, built and shown as a window of its own.
@@ -219,8 +253,16 @@ TEST_F(MainDialogTest, ShippedSettingsGiveTextsColumnsAndDefaults)
     EXPECT_FALSE(dialog->rangePage().isVisible());
     EXPECT_EQ(dialog->multicastPage().itemText(res::kMulticastStart), "Start");
     EXPECT_EQ(dialog->rangePage().itemText(res::kLabelBeginIP), "BeginIP");
-    EXPECT_EQ(dialog->rangePage().rangeList().columnTitle(2), "Port");
-    EXPECT_EQ(dialog->rangePage().rangeList().columnWidth(0), 140);
+    const std::vector<std::string> rangeTitles{"BeginIP", "EndIP", "Port"};
+    const int rangeWidths[] = {140, 140, 65};
+    ASSERT_EQ(dialog->rangePage().rangeList().columnCount(), 3);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(dialog->rangePage().rangeList().columnTitle(c), rangeTitles[c]);
+        EXPECT_EQ(dialog->rangePage().rangeList().columnWidth(c), rangeWidths[c]);
+    }
+    EXPECT_EQ(dialog->rangePage().itemText(res::kRangeStart), "Start");
+    EXPECT_EQ(dialog->rangePage().itemText(res::kRangeStop), "Stop");
+    EXPECT_EQ(dialog->multicastPage().itemText(res::kMulticastStop), "Stop");
     EXPECT_EQ(dialog->rangePage().itemText(res::kBeginIP), "192.168.0.1");
     EXPECT_EQ(dialog->rangePage().itemText(res::kEndIP), "192.168.255.255");
     EXPECT_EQ(dialog->rangePage().itemText(res::kPort), "30001");
@@ -414,6 +456,100 @@ TEST_F(MainDialogTest, CleanAllEmptiesFormAndListButKeepsCredentials)
     }
     EXPECT_EQ(text(res::kUserName), "xqvrt");
     EXPECT_EQ(dialog->currentDevice().deviceId, "A1");   // the clicked device stays current
+}
+
+TEST_F(MainDialogTest, SortingTheListEmptiedByCleanAllDoesNothing)
+{
+    ProgramDir dir("cleansort");
+    dir.useShippedConfig();
+    open();
+    report({device("A1", "10.0.0.2", "IPC-1", "V3.0"), device("B2", "10.0.0.1", "IPC-1", "V3.0")}, 2);
+    dialog->OnBnClickedCleanAll();
+    clickHeader(dialog->deviceList(), 3);
+    EXPECT_EQ(dialog->deviceList().itemCount(), 0);
+    EXPECT_EQ(dialog->deviceList().columnTitle(3), std::string("Device IP") + "\xE2\x96\xBC");
+}
+
+TEST_F(MainDialogTest, MissingMessageKeyShowsAnEmptyMessageUnderTheCaption)
+{
+    MessageCapture messages;
+    ProgramDir dir("nomsg");
+    dir.writeConfig("[UI_1]\nAppCaption=Finder\nmsg_DeviceSubnetMaskNull=no mask\n"
+                    "[DEFAULT]\nUserName=u\nPassword=p\n");
+    open();
+    report({device("A1", "10.0.0.2", "IPC-1", "V1.5")}, 1);
+    clickRow(0);   // an older-protocol device: no session
+    dialog->setItemText(res::kDeviceIP, "");
+    QTest::mouseClick(dialog->controlById(res::kMotify), Qt::LeftButton);
+    dialog->setItemText(res::kDeviceIP, "10.0.0.8");
+    dialog->setItemText(res::kSubnetMask, "");
+    QTest::mouseClick(dialog->controlById(res::kMotify), Qt::LeftButton);
+    const auto shown = messages.shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "");
+    EXPECT_EQ(shown[0].caption, "Finder");
+    EXPECT_EQ(shown[1].text, "no mask");
+    EXPECT_EQ(shown[1].caption, "Finder");
+}
+
+TEST_F(MainDialogTest, MulticastStartWithoutAnEthernetAdapterStartsNothing)
+{
+    MessageCapture messages;
+    NoAdapters none;
+    ProgramDir dir("noadapter");
+    open();
+    MuticastSearch1& page = dialog->multicastPage();
+    QTest::mouseClick(page.controlById(res::kMulticastStart), Qt::LeftButton);
+    // The discovery did not start: the buttons keep their state, nothing is shown.
+    EXPECT_TRUE(page.isItemEnabled(res::kMulticastStart));
+    EXPECT_TRUE(page.isItemEnabled(res::kMulticastStop));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// Without a local Ethernet adapter both multicast routes fail at once (-6) and
+// the change goes on over a session; a device that cannot be reached then
+// gives the "same gateway" message. Loopback only: a port nobody listens on.
+TEST_F(MainDialogTest, WithoutAnEthernetAdapterMotifyGoesOnOverTheSession)
+{
+    const std::uint16_t port = closedLoopbackPort();
+    ASSERT_NE(port, 0);
+    NoAdapters none;
+    ProgramDir dir("motify-noadapter");
+    dir.useShippedConfig();
+    open();
+    const struct {
+        const char* id;
+        const char* software;
+        int type;
+    } cases[] = {
+        {"CUR-1", "V3.0", 1},   // set-network first
+        {"OLD-1", "V1.5", 1},   // the older configure command first
+        {"T5-1", "V1.5", 5},    // the session only
+    };
+    std::vector<DeviceSearchResult> rows;
+    for (const auto& c : cases) {
+        rows.push_back(device(c.id, "127.0.0.1", "IPC-1", c.software, c.type, port));
+    }
+    report(rows, 3);
+    for (int row = 0; row < 3; ++row) {
+        MessageCapture messages;
+        clickRow(row);
+        EXPECT_EQ(dialog->currentDevice().deviceId, cases[row].id);
+        // A failed read (or no read, for the older protocol) leaves the fallback mask.
+        EXPECT_EQ(text(res::kSubnetMask), "255.255.255.0");
+        EXPECT_EQ(text(res::kGateway), "");
+        EXPECT_TRUE(messages.shown().empty()) << cases[row].id;
+        dialog->setItemText(res::kDeviceIP, "127.0.0.9");
+        QTest::mouseClick(dialog->controlById(res::kMotify), Qt::LeftButton);
+        const auto shown = messages.shown();
+        ASSERT_EQ(shown.size(), 1u) << cases[row].id;
+        EXPECT_EQ(shown[0].text,
+                  "For Getting subnet mask and gateway,the device need to work in the same gateway.\n");
+        EXPECT_EQ(shown[0].caption, "Device Searcher Tool");
+        // Nothing changed: the record and the row keep the old address.
+        EXPECT_EQ(dialog->currentDevice().deviceIP, "127.0.0.1");
+        EXPECT_EQ(dialog->deviceList().itemText(row, 3), "127.0.0.1");
+    }
 }
 
 TEST_F(MainDialogTest, SwitchingTabsClearsTheListAndTheRanges)
