@@ -56,12 +56,10 @@ void ActiveSearch2::DoDataExchange(kvui::DataExchange& dx)
 
 void ActiveSearch2::loadLanguageTexts()
 {
-    std::string path;
-    if (!SearcherToolConfig::buildConfigPath(path)) {
+    SearcherToolConfig config;
+    if (!config.useProgramConfig()) {
         return;
     }
-    SearcherToolConfig config;
-    config.setConfigPath(path);
     const struct {
         const char* key;
         std::string* text;

@@ -168,12 +168,10 @@ void CVantorinDlg::loadLanguageTexts()
     m_rangePage.loadLanguageTexts();
     m_multicastPage.loadLanguageTexts();
 
-    std::string path;
-    if (!SearcherToolConfig::buildConfigPath(path)) {
+    SearcherToolConfig config;
+    if (!config.useProgramConfig()) {
         return;
     }
-    SearcherToolConfig config;
-    config.setConfigPath(path);
     std::string text;
     config.getUIText(config.getLanguage(), "Tab_MuticastSearch", text);
     m_tab->insertItem(0, text);
@@ -216,12 +214,10 @@ void CVantorinDlg::loadLanguageTexts()
 
 void CVantorinDlg::loadDefaultSettings()
 {
-    std::string path;
-    if (!SearcherToolConfig::buildConfigPath(path)) {
+    SearcherToolConfig config;
+    if (!config.useProgramConfig()) {
         return;
     }
-    SearcherToolConfig config;
-    config.setConfigPath(path);
     config.getSubnetMask(m_subnetMask);
     config.getGateway(m_gateway);
     config.getPrimaryDNSIp(m_primaryDNS);
@@ -240,12 +236,10 @@ void CVantorinDlg::initDeviceListColumns()
 {
     m_deviceList.setShowSelectionAlways(true);
     m_deviceList.setExtendedStyle(kvui::kFlatScrollBars | kvui::kFullRowSelect | kvui::kGridLines);
-    std::string path;
-    if (!SearcherToolConfig::buildConfigPath(path)) {
+    SearcherToolConfig config;
+    if (!config.useProgramConfig()) {
         return;
     }
-    SearcherToolConfig config;
-    config.setConfigPath(path);
     std::string deviceId, deviceIP, devicePort, productModel, softwareVer;
     config.getUIText(config.getLanguage(), "listctrl_DeviceID", deviceId);
     config.getUIText(config.getLanguage(), "listctrl_DeviceIP", deviceIP);
@@ -350,11 +344,9 @@ void CVantorinDlg::OnPaint()
         defaultPaint();
         return;
     }
-    std::string path;
     bool logoOn = false;
     SearcherToolConfig config;
-    if (!SearcherToolConfig::buildConfigPath(path) || !config.setConfigPath(path) ||
-        !config.getLogoSupport(logoOn) || !logoOn) {
+    if (!config.useProgramConfig() || !config.getLogoSupport(logoOn) || !logoOn) {
         defaultPaint();
         return;
     }

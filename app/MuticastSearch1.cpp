@@ -29,12 +29,10 @@ void MuticastSearch1::setListener(IDeviceDiscoveryListener* listener)
 
 void MuticastSearch1::loadLanguageTexts()
 {
-    std::string path;
-    if (!SearcherToolConfig::buildConfigPath(path)) {
+    SearcherToolConfig config;
+    if (!config.useProgramConfig()) {
         return;
     }
-    SearcherToolConfig config;
-    config.setConfigPath(path);
     std::string text;
     config.getUIText(config.getLanguage(), "button_Start", text);
     setItemText(res::kMulticastStart, text);

@@ -55,6 +55,12 @@ bool SearcherToolConfig::buildLogoPath(std::string& out)
     return true;
 }
 
+bool SearcherToolConfig::useProgramConfig()
+{
+    std::string path;
+    return buildConfigPath(path) && setConfigPath(path);
+}
+
 bool SearcherToolConfig::setConfigPath(const std::string& path)
 {
     if (path.empty() || path.size() >= PATH_MAX) {

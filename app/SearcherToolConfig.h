@@ -21,6 +21,10 @@ public:
     // The logo bitmap "config/logo_VARO.bmp" beside the program; false likewise.
     static bool buildLogoPath(std::string& out);
 
+    // Builds the path of the settings file beside the program and keeps it; false when
+    // the path cannot be built (the reader then reads nothing).
+    bool useProgramConfig();
+
     // Keeps path; false (path not kept) when it is empty or longer than the platform allows.
     bool setConfigPath(const std::string& path);
     const std::string& configPath() const { return m_path; }
