@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "DeviceSessionManager.h"
+#include "EtSessionId.h"
 #include "SDK_DeviceSessionCreator.h"
 #include "SessionTestSupport.h"
 
@@ -90,9 +91,18 @@ TEST_F(Heartbeat, AnAnsweringSessionIsHeartbeatenAfterEveryMinuteAndStays)
     EXPECT_EQ(device.requestCount(11007), 1u);
     ASSERT_TRUE(beat(session, 1, 2));
 
-    // Ordinary requests do not count as heartbeats.
-    for (std::size_t n = 3; n <= 5; ++n)
+    // Ordinary requests do not count as heartbeats: they neither move the
+    // time of the last heartbeat nor make the session due sooner.
+    for (std::size_t n = 3; n <= 5; ++n) {
+        const std::uint32_t last = session->getLastHeartbeatTime();
+        CommandBodyList body;
+        appendBodyRecord(EtSessionId(), body);
+        CommandBodyList reply;
+        EXPECT_EQ(session->request(32504, body, reply), 0);
+        EXPECT_EQ(session->getLastHeartbeatTime(), last);
+        EXPECT_EQ(device.requestCount(11007), n - 1);
         ASSERT_TRUE(beat(session, 61, n));
+    }
     SafePointer<SDKSession> found;
     EXPECT_TRUE(manager->findSession(1, found));
     EXPECT_EQ(session->getHeartbeatFailures(), 0u);

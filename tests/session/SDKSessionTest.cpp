@@ -113,6 +113,21 @@ TEST_F(SessionRequest, TheDevicesResultCodeIsTheResult)
     EXPECT_EQ(heartbeat(), 0);
 }
 
+TEST_F(SessionRequest, RequestsLeaveTheHeartbeatCountersAlone)
+{
+    // Only the heartbeat round books heartbeats: a request that succeeds or
+    // fails reads and writes neither counter.
+    session->setHeartbeatFailures(2);
+    session->setLastHeartbeatTime(77);
+    sim::SessionFault f = fault(Kind::ReplyCode);
+    f.code = -502;
+    device.pushFault(f);
+    EXPECT_EQ(heartbeat(), -502);
+    EXPECT_EQ(heartbeat(), 0);
+    EXPECT_EQ(session->getHeartbeatFailures(), 2u);
+    EXPECT_EQ(session->getLastHeartbeatTime(), 77u);
+}
+
 TEST_F(SessionRequest, ForeignPacketsAreSkippedUpToTheLimit)
 {
     // Three of another sequence, then the reply: success.
