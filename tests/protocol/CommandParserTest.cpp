@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "BinaryBodyParsers.h"
 #include "CommandParam.h"
 #include "CommandParser.h"
 #include "ProtocolTestUtil.h"
 #include "ProtocolTestRecords.h"
+#include "SDKNormalXmlBodyParser.h"
 
 namespace {
 
@@ -98,6 +100,39 @@ TEST(CommandParam, BinDataGrowsToExactLengthAndIsReused) {
     EXPECT_FALSE(command.setData(small.data(), -1));
     EXPECT_FALSE(command.setData(nullptr, 2));
     EXPECT_EQ(command.getDataLength(), 3);
+}
+
+// ---- body codec by command id ------------------------------------------------------
+
+TEST(BodyParserFactory, ChoosesTheCodecByCommandId) {
+    enum Kind { Xml, Ptz, FileRead, Snapshot, ComWrite, Import };
+    struct Case {
+        int commandId;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {14006, Ptz},      {15020, FileRead}, {47005, FileRead}, {31026, Snapshot}, {32743, Snapshot},
+        {33028, Snapshot}, {33031, Snapshot}, {33019, ComWrite}, {33026, Import},   {33029, Import},
+        // Every other id, requests of the binary replies included, gets the XML codec.
+        {0, Xml},          {-1, Xml},         {11001, Xml},      {14005, Xml},      {14007, Xml},
+        {15019, Xml},      {15021, Xml},      {31025, Xml},      {31041, Xml},      {32742, Xml},
+        {33018, Xml},      {33020, Xml},      {33027, Xml},      {33030, Xml},      {47006, Xml},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<ICommandBodyParser> codec = createBodyParser(c.commandId);
+        ASSERT_NE(codec, nullptr) << c.commandId;
+        ICommandBodyParser* p = codec.get();
+        bool matches = false;
+        switch (c.kind) {
+        case Xml: matches = dynamic_cast<SDKNormalXmlBodyParser*>(p) != nullptr; break;
+        case Ptz: matches = dynamic_cast<PTZOperationBodyParser*>(p) != nullptr; break;
+        case FileRead: matches = dynamic_cast<FileReadDataCommandBodyParser*>(p) != nullptr; break;
+        case Snapshot: matches = dynamic_cast<RemoteSnapshotRespBodyParser*>(p) != nullptr; break;
+        case ComWrite: matches = dynamic_cast<COMWriteDataCommandBodyParser*>(p) != nullptr; break;
+        case Import: matches = dynamic_cast<ParamImportReqBodyParser*>(p) != nullptr; break;
+        }
+        EXPECT_TRUE(matches) << c.commandId;
+    }
 }
 
 // ---- binary commands ---------------------------------------------------------------
@@ -341,6 +376,58 @@ TEST(SDKCommandParser, ReceivedMessagesAreTracedAtLevelThreeWithCredentialsMaske
               "SDKCommandParser::parseCommand  CommandBodyParser name is SDKNormalXmlBodyParser\n");
     // The record itself keeps its values.
     EXPECT_EQ(recordAs<UserParam>(dynamic_cast<SDKCommandParam&>(*out).getBodyList(), 0)->getPassword(), "123456");
+}
+
+TEST(SDKCommandParser, ANegativePayloadLengthIsTracedThenRefused) {
+    TraceSettingsGuard guard;
+    setTraceThreshold(3);
+    SDKCommandParser parser;
+    SafePointer<CommandParam> out;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(parseBytes(parser, concat(headBytes(1, 0, 11002, 0, -1), be32(1)), out));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "recv:nPayloadLength =-1\n\n");
+    EXPECT_EQ(out.get(), nullptr);
+}
+
+TEST(SDKCommandParser, BinaryBodiesAreTracedWithTheirCodecName) {
+    TraceSettingsGuard guard;
+    setTraceThreshold(3);
+    SDKCommandParser parser;
+    SafePointer<CommandParam> out;
+    testing::internal::CaptureStdout();
+    // n = 1, code 0, one data byte 'A': the text ends at the first zero byte.
+    ASSERT_TRUE(parseBytes(parser, concat(headBytes(1, 0, 31026, 0, 9), {0, 0, 0, 1, 0, 0, 0, 0, 'A'}), out));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "recv:nPayloadLength =9\n\n"
+              "recv:nCommandID =31026\n"
+              " \n"
+              "SDKCommandParser::parseCommand  CommandBodyParser name is RemoteSnapshotRespBodyParser\n");
+}
+
+// The source names that the trace filter selects by.
+TEST(SDKCommandParser, TracesCarryTheirSourceFileNames) {
+    TraceSettingsGuard guard;
+    setTraceThreshold(3);
+    SDKCommandParser parser;
+    ByteBuffer wire;
+    SafePointer<CommandParam> out;
+
+    setTraceFilter({".\\SDKCommandParser.cpp"});
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(parser.createCommand(sdkCommand(11002, 0, {resultRecord(0)}), wire));
+    EXPECT_FALSE(parseBytes(parser, headBytes(1, 0, 11002, 0, 0), out));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "recv:nPayloadLength =0\n\n"
+              "recv:nCommandID =11002\n"
+              " \n"
+              "SDKCommandParser::parseCommand  CommandBodyParser name is SDKNormalXmlBodyParser\n"
+              "SDKCommandParser::parseCommand  nCommandId = 11002 parseCommandBody failed \n");
+
+    setTraceFilter({".\\SDKNormalXmlBodyParser.cpp"});
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(parser.createCommand(sdkCommand(11002, 0, {resultRecord(0)}), wire));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "<Parameters Version=\"1\">\n\t<Result Code=\"0\" />\n</Parameters>\n \n");
 }
 
 TEST(SDKCommandParser, NothingIsPrintedAtTheDefaultLevel) {
