@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include "DomainXmlAccess.h"
+#include "DomainXmlDepth.h"
 #include "DomainXmlText.h"
 
 namespace
@@ -220,6 +221,10 @@ bool DomainXmlNode::parseDocument(TiXmlDocument& document, const std::string& te
     constexpr std::size_t kPadding = 4;  // the longest UTF-8 sequence
     std::string padded(text.c_str());
     padded.append(kPadding, '\0');
+    // A received text nested deeply enough would overflow the stack in
+    // TinyXML's recursive parser: such a text is refused unparsed.
+    if (kv::xmltext::parseNestingDepth(padded.c_str(), kMaxDepth) > kMaxDepth)
+        return false;
     document.Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     return !document.Error();
 }

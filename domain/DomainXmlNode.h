@@ -88,8 +88,8 @@ public:
     // a null SafePointer.
     static bool toXmlString(const SafePointer<DomainXmlNode>& root, std::string& text);
     // Parses a text; the first top-level element (or the first one with the
-    // given tag) becomes a new node assigned to `out`. Parse error or no such
-    // element: false, `out` unchanged.
+    // given tag) becomes a new node assigned to `out`. Parse error, elements
+    // nested deeper than kMaxDepth, or no such element: false, `out` unchanged.
     static bool fromXmlString(const std::string& text, SafePointer<DomainXmlNode>& out);
     static bool fromXmlString(const std::string& text, const std::string& tag,
                               SafePointer<DomainXmlNode>& out);
@@ -99,8 +99,14 @@ public:
     TiXmlElement* element() noexcept { return m_element; }
     const TiXmlElement* element() const noexcept { return m_element; }
 
+    // The deepest element nesting that a parse accepts (the root element is
+    // level 1). TinyXML parses, copies, prints and deletes by recursion, one
+    // level per element: a deeper text is refused before it is parsed.
+    static constexpr int kMaxDepth = 256;
+
     // Parses text that came from outside (up to its first zero byte) into the
-    // document; false on a parse error. Every parse of received text goes
+    // document; false on a parse error or when the elements nest deeper than
+    // kMaxDepth (then nothing is parsed). Every parse of received text goes
     // through here: TinyXML steps over a multi-byte UTF-8 sequence by the
     // length its lead byte announces, even when the text ends inside it, so the
     // text is parsed from a copy with zero bytes after its end.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CameraDevice.h"
@@ -628,5 +629,148 @@ TEST(CoreRecords, AddressChecks)
     EXPECT_TRUE(tool.getInetAddr("192.168.1.255", addr));
     EXPECT_EQ(addr.getIP(), "192.168.1.255");
     EXPECT_EQ(addr.getIPProtoVer(), 1);
+}
+// ---- every core record: default text under its element name, list item tag -------------------
+
+// Writes a default T under its element name, and a one-record list of T under
+// the list tag; gives the single text and the list's child tag.
+template <class T>
+std::pair<std::string, std::string> defaultForms(const char* element)
+{
+    typename T::Xml mapper;
+    const T record;
+    const std::string single = writeVirtual(mapper, record, element);
+    DomainVectorContainer<T> list;
+    list.domainList().resize(1);
+    Node listNode(new DomainXmlNode(std::string(element) + "List"));
+    EXPECT_TRUE(mapper.createDomainXmlNode(&list, listNode)) << element;
+    std::vector<Node> children;
+    EXPECT_TRUE(listNode->getChildNodes(children)) << element;
+    std::string tag;
+    if (children.size() == 1u)
+        children[0]->getName(tag);
+    return {single, tag};
+}
+
+TEST(CoreRecords, EveryCoreRecordsDefaultTextAndListItemTag)
+{
+    struct Case
+    {
+        std::pair<std::string, std::string> forms;
+        const char* single;  // null: attribute names left to the implementer
+        const char* itemTag;
+    };
+    testing::internal::CaptureStdout();  // EtPTZOperationXml traces its steps
+    const Case cases[] = {
+        {defaultForms<InetAddr>("InetAddr"), "<InetAddr IP=\"\" PORT=\"0\" IPProtoVer=\"0\" />\n", "InetAddr"},
+        {defaultForms<HostNetwork>("HostNetwork"),
+         "<HostNetwork NetId=\"0\" WorkingType=\"0\" DHCP=\"false\" LocalIp=\"\" LocalSubnetMask=\"\" "
+         "Gateway=\"\" PrimaryDNSIp=\"\" SpareDNSIp=\"\" IPProtoVer=\"0\" />\n",
+         "HostNetwork"},
+        {defaultForms<DeviceAccessParam>("DeviceAccessParam"),
+         "<DeviceAccessParam LocalIp=\"\" ControlPort=\"0\" VideoTransferPort=\"0\" AudioTransferPort=\"0\" "
+         "HttpPort=\"0\" />\n",
+         "DeviceAccessParam"},
+        {defaultForms<DeviceSummaryInfo>("DeviceSummaryInfo"),
+         "<DeviceSummaryInfo DeviceId=\"\" DeviceType=\"0\" DeviceName=\"\" DeviceIP=\"\" DevicePort=\"0\" "
+         "MACAddr=\"\" ManufacturerName=\"\" ManufacturerId=\"\" ProductModel=\"\" SN=\"\" SoftWareInfo=\"\" "
+         "HardWareInfo=\"\" />\n",
+         "DeviceSummaryInfo"},
+        {defaultForms<DeviceInfoEx>("DeviceInfoEx"),
+         "<DeviceInfoEx UserID=\"\" Password=\"\" DeviceID=\"\" DeviceName=\"\" DeviceType=\"0\" "
+         "RouterMappingEnableFlag=\"false\" RouterAddr=\"\" RouterMappingControlPort=\"0\" "
+         "RouterMappingTCPAVPort=\"0\" RouterMappingRTSPPort=\"0\" RouterMappingRTPPort=\"0\" "
+         "RouterMappingRTCPPort=\"0\">\n\t<DeviceAddr IP=\"\" PORT=\"0\" IPProtoVer=\"0\" />\n</DeviceInfoEx>\n",
+         "DeviceInfoEx"},
+        {defaultForms<User>("User"), "<User SourceId=\"\" IP=\"\" Port=\"0\" UserName=\"\" Password=\"\" />\n",
+         "User"},
+        {defaultForms<UserParam>("UserParam"), "<UserParam UserName=\"\" Password=\"\" Desc=\"\" />\n",
+         "UserParam"},
+        {defaultForms<DeviceId>("DeviceId"), "<DeviceId Id=\"\" />\n", "DeviceId"},
+        {defaultForms<ChannelInfo>("ChannelInfo"),
+         "<ChannelInfo LocalChannelID=\"0\" State=\"0\" ChannelName=\"\" DeviceID=\"\" DeviceType=\"0\" />\n",
+         "ChannelInfo"},
+        {defaultForms<Response>("Response"), "<Response RequestId=\"0\" SucceedFlag=\"0\" ErrorNo=\"0\" />\n",
+         "Response"},
+        {defaultForms<ChannelId>("ChannelId"), "<ChannelId Id=\"0\" />\n", "ChannelId"},
+        {defaultForms<NetId>("NetId"), "<NetId Id=\"0\" />\n", "NetId"},
+        {defaultForms<EtResult>("Result"), "<Result Code=\"0\" />\n", "EtResult"},
+        {defaultForms<EtSessionId>("SessionId"), "<SessionId SessionId=\"0\" />\n", "EtSessionId"},
+        {defaultForms<EtAdapterType>("AdapterType"), "<AdapterType Type=\"0\" />\n", "EtAdapterType"},
+        {defaultForms<EtIPProtoVer>("IPProtoVer"), "<IPProtoVer IPProtoVer=\"0\" />\n", "EtIPProtoVer"},
+        {defaultForms<EtPTZOperation>("PTZOperation"),
+         "<PTZOperation CameraId=\"1\" PTZId=\"1\" PTZOperation=\"\" Name=\"\" />\n", "EtPTZOperation"},
+        {defaultForms<Version>("Version"), nullptr, "Version"},
+        {defaultForms<CameraDevice>("CameraDevice"), nullptr, "CameraDevice"},
+        {defaultForms<DeviceBaseInfo>("DeviceBaseInfo"), nullptr, "DeviceBaseInfo"},
+    };
+    testing::internal::GetCapturedStdout();
+    for (const Case& c : cases) {
+        if (c.single != nullptr) {
+            EXPECT_EQ(c.forms.first, c.single);
+        }
+        EXPECT_EQ(c.forms.second, c.itemTag);
+    }
+}
+
+TEST(CoreRecords, FurtherReadingCases)
+{
+    // A summary without "DevicePort" reads port 0; the other fields still read.
+    DeviceSummaryInfo summary;
+    summary.setDevicePort(80);
+    Node noPort = element("<DeviceSummaryInfo DeviceId=\"d\" HardWareInfo=\"h\" />");
+    EXPECT_TRUE(DeviceSummaryInfoXml().parseSingle(noPort, summary));
+    EXPECT_EQ(summary.getDevicePort(), 0);
+    EXPECT_EQ(summary.getDeviceId(), "d");
+    EXPECT_EQ(summary.getHardWareInfo(), "h");
+
+    // NetId -1 travels as "-1".
+    NetId net;
+    net.setId(-1);
+    Node netNode(new DomainXmlNode("NetId"));
+    EXPECT_TRUE(NetIdXml().createSingle(net, netNode));
+    EXPECT_EQ(print(netNode), "<NetId Id=\"-1\" />\n");
+    NetId back;
+    EXPECT_TRUE(NetIdXml().parseSingle(netNode, back));
+    EXPECT_EQ(back.getId(), -1);
+
+    // Only ChannelName: the numbers read 0, the device id empty.
+    ChannelInfo channel;
+    channel.setState(4);
+    channel.setDeviceType(5);
+    Node onlyName = element("<ChannelInfo ChannelName=\"c\" />");
+    EXPECT_TRUE(ChannelInfoXml().parseSingle(onlyName, channel));
+    EXPECT_EQ(channel.getState(), 0);
+    EXPECT_EQ(channel.getDeviceType(), 0);
+
+    // The list reader on an element without children appends nothing.
+    std::vector<ChannelInfo> channels(1);
+    Node empty = element("<ChannelInfoList />");
+    EXPECT_TRUE(ChannelInfoXml().parseList(empty, channels));
+    EXPECT_EQ(channels.size(), 1u);
+
+    // A RouterMappingRTSPPort of 65535 is written as 65535.
+    DeviceInfoEx target;
+    target.setRouterMappingRTSPPort(65535);
+    Node targetNode(new DomainXmlNode("DeviceInfoEx"));
+    EXPECT_TRUE(DeviceInfoExXml().createSingle(target, targetNode));
+    EXPECT_NE(print(targetNode).find(" RouterMappingRTSPPort=\"65535\" "), std::string::npos);
+
+    // HostNetworkXml refuses an InetAddr; a copied EtPTZOperation has all four values.
+    InetAddr addr;
+    Node node(new DomainXmlNode("HostNetwork"));
+    EXPECT_FALSE(HostNetworkXml().createDomainXmlNode(&addr, node));
+    EXPECT_EQ(print(node), "<HostNetwork />\n");
+    EtPTZOperation ptz;
+    ptz.setCameraId(3);
+    ptz.setPTZId(4);
+    ptz.setPTZOperation("Up");
+    ptz.setName("n");
+    const EtPTZOperation copy(ptz);
+    EXPECT_EQ(copy.getDomainType(), 1009);
+    EXPECT_EQ(copy.getCameraId(), 3);
+    EXPECT_EQ(copy.getPTZId(), 4);
+    EXPECT_EQ(copy.getPTZOperation(), "Up");
+    EXPECT_EQ(copy.getName(), "n");
 }
 } // namespace

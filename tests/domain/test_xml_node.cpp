@@ -137,6 +137,12 @@ TEST(DomainXmlNode, ConfigNodeFindsFirstExactTag)
     std::vector<Node> all;
     EXPECT_TRUE(node->getConfigNodes("B", all));
     EXPECT_EQ(all.size(), 2u);
+
+    // A tag that differs only in letter case is another tag.
+    Node single = parse("<A><Tag /></A>");
+    EXPECT_FALSE(single->getConfigNode("tag", other));
+    EXPECT_FALSE(single->getConfigNode("TAG", other));
+    EXPECT_EQ(other.get(), nullptr);
 }
 
 TEST(DomainXmlNode, ChildNodesSkipCommentsAndKeepListWhenNone)

@@ -1,0 +1,523 @@
+#include "DomainXmlDepth.h"
+
+#include <tinyxml.h>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv::xmltext
+{
+namespace
+{
+// A walk over the text in the steps of TinyXML's recursive descent parser
+// (TiXmlDocument::Parse and the Parse of each node kind), keeping only a
+// depth count. Every function returns where TinyXML's counterpart would go
+// on, or null where it would stop with an error. Character classes are the C
+// library's of the current locale, as in TinyXML, so both agree under any
+// locale.
+class Descent
+{
+public:
+    explicit Descent(int stopAbove) : m_stopAbove(stopAbove) {}
+
+    int run(const char* p)
+    {
+        const auto* u = reinterpret_cast<const unsigned char*>(p);
+        if (u[0] == 0xEFu && u[1] == 0xBBu && u[2] == 0xBFu)
+            m_encoding = Encoding::Utf8;
+        p = skipWhiteSpace(p);
+        while (p != nullptr && *p != '\0') {
+            bool utf8 = false;
+            switch (identify(p)) {
+            case Kind::None:
+                return m_maxDepth;
+            case Kind::Element:
+                p = element(p);
+                break;
+            case Kind::Declaration:
+                p = declaration(p, utf8);
+                // The first declaration at the top level fixes the encoding.
+                if (m_encoding == Encoding::Unknown)
+                    m_encoding = utf8 ? Encoding::Utf8 : Encoding::Legacy;
+                break;
+            case Kind::Comment:
+                p = comment(p);
+                break;
+            case Kind::CData:
+                p = cdata(p);
+                break;
+            case Kind::Unknown:
+                p = unknown(p);
+                break;
+            }
+            if (m_maxDepth > m_stopAbove)
+                break;
+            p = skipWhiteSpace(p);
+        }
+        return m_maxDepth;
+    }
+
+private:
+    enum class Encoding
+    {
+        Unknown,
+        Utf8,
+        Legacy,
+    };
+    enum class Kind
+    {
+        None,
+        Declaration,
+        Comment,
+        CData,
+        Unknown,
+        Element,
+    };
+    enum class Step
+    {
+        Open,     // at the '<' of an element
+        Content,  // inside an element, after its start tag
+        Closed,   // after an element's end
+    };
+
+    // The character classes of the C library (TinyXML's isspace, isalpha
+    // and isalnum), looked up in glibc's table of the current locale, which is
+    // what those functions read.
+#if defined(__GLIBC__)
+    bool hasClass(unsigned char b, unsigned short cls) const { return (m_ctype[b] & cls) != 0; }
+    bool isSpaceClass(unsigned char b) const { return hasClass(b, static_cast<unsigned short>(_ISspace)); }
+    bool isAlphaClass(unsigned char b) const { return hasClass(b, static_cast<unsigned short>(_ISalpha)); }
+    bool isAlnumClass(unsigned char b) const { return hasClass(b, static_cast<unsigned short>(_ISalnum)); }
+#else
+    bool isSpaceClass(unsigned char b) const { return std::isspace(b) != 0; }
+    bool isAlphaClass(unsigned char b) const { return std::isalpha(b) != 0; }
+    bool isAlnumClass(unsigned char b) const { return std::isalnum(b) != 0; }
+#endif
+
+    bool isWhiteSpace(char c) const
+    {
+        return isSpaceClass(static_cast<unsigned char>(c)) || c == '\n' || c == '\r';
+    }
+    // Bytes from 127 up count as letters.
+    bool isAlpha(char c) const
+    {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 127 ? isAlphaClass(b) : true;
+    }
+    bool isAlphaNum(char c) const
+    {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 127 ? isAlnumClass(b) : true;
+    }
+    static bool startsWith(const char* p, const char* tag)
+    {
+        while (*p != '\0' && *tag != '\0' && *p == *tag) {
+            ++p;
+            ++tag;
+        }
+        return *tag == '\0';
+    }
+    int lower(char c) const
+    {
+        const auto b = static_cast<unsigned char>(c);
+        return (m_encoding == Encoding::Utf8 && b >= 128) ? b : std::tolower(b);
+    }
+    bool startsWithNoCase(const char* p, const char* tag) const
+    {
+        while (*p != '\0' && *tag != '\0' && lower(*p) == lower(*tag)) {
+            ++p;
+            ++tag;
+        }
+        return *tag == '\0';
+    }
+    // The comparison of a declaration's encoding name (a C string: a decoded
+    // zero ends it).
+    static bool startsWithNoCaseLegacy(const char* p, const char* tag)
+    {
+        while (*p != '\0' && *tag != '\0' &&
+               std::tolower(static_cast<unsigned char>(*p)) == std::tolower(static_cast<unsigned char>(*tag))) {
+            ++p;
+            ++tag;
+        }
+        return *tag == '\0';
+    }
+
+    const char* skipWhiteSpace(const char* p) const
+    {
+        if (p == nullptr || *p == '\0')
+            return nullptr;
+        if (m_encoding == Encoding::Utf8) {
+            while (*p != '\0') {
+                // Byte order marks count as white space.
+                const auto* u = reinterpret_cast<const unsigned char*>(p);
+                if (u[0] == 0xEFu &&
+                    ((u[1] == 0xBBu && u[2] == 0xBFu) || (u[1] == 0xBFu && (u[2] == 0xBEu || u[2] == 0xBFu)))) {
+                    p += 3;
+                    continue;
+                }
+                if (!isWhiteSpace(*p))
+                    break;
+                ++p;
+            }
+        } else {
+            while (*p != '\0' && isWhiteSpace(*p))
+                ++p;
+        }
+        return p;
+    }
+
+    // An '&' sequence: where it ends, and the one byte it stands for outside
+    // UTF-8. A numeric reference runs to the next ';' wherever that is, as long
+    // as only digits stand between it and the nearest 'x' (or '#') before it.
+    static const char* entity(const char* p, char& value)
+    {
+        if (p[1] == '#' && p[2] != '\0') {
+            unsigned long code = 0;
+            unsigned factor = 1;
+            const char* end = nullptr;
+            if (p[2] == 'x') {
+                if (p[3] == '\0')
+                    return nullptr;
+                end = std::strchr(p + 3, ';');
+                if (end == nullptr)
+                    return nullptr;
+                for (const char* q = end - 1; *q != 'x'; --q) {
+                    unsigned digit;
+                    if (*q >= '0' && *q <= '9')
+                        digit = static_cast<unsigned>(*q - '0');
+                    else if (*q >= 'a' && *q <= 'f')
+                        digit = static_cast<unsigned>(*q - 'a' + 10);
+                    else if (*q >= 'A' && *q <= 'F')
+                        digit = static_cast<unsigned>(*q - 'A' + 10);
+                    else
+                        return nullptr;
+                    code += factor * digit;
+                    factor *= 16;
+                }
+            } else {
+                end = std::strchr(p + 2, ';');
+                if (end == nullptr)
+                    return nullptr;
+                for (const char* q = end - 1; *q != '#'; --q) {
+                    if (*q < '0' || *q > '9')
+                        return nullptr;
+                    code += factor * static_cast<unsigned>(*q - '0');
+                    factor *= 10;
+                }
+            }
+            value = static_cast<char>(code);
+            return end + 1;
+        }
+        static constexpr struct
+        {
+            std::string_view text;
+            char value;
+        } kNamed[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+        for (const auto& named : kNamed) {
+            if (std::strncmp(named.text.data(), p, named.text.size()) == 0) {
+                value = named.value;
+                return p + named.text.size();
+            }
+        }
+        value = *p;
+        return p + 1;
+    }
+
+    // One character of text: in UTF-8 as many bytes as the lead byte
+    // announces (whatever they are), else one byte or one '&' sequence.
+    const char* nextChar(const char* p, char& value) const
+    {
+        const int length =
+            m_encoding == Encoding::Utf8 ? TiXmlBase::utf8ByteTable[static_cast<unsigned char>(*p)] : 1;
+        value = '\0';
+        if (length > 1)
+            return p + length;
+        if (length < 1)
+            return nullptr;
+        if (*p == '&')
+            return entity(p, value);
+        value = *p;
+        return p + 1;
+    }
+
+    // Text up to and past a one-character end (a quote, or the '<' after
+    // text); `out` (when given) receives it. Steps as TinyXML reads text:
+    // white space and other single bytes one at a time, '&' sequences and
+    // (in UTF-8) multi-byte sequences whole, whatever they hold.
+    const char* readText(const char* p, char end, std::string* out) const
+    {
+        const bool utf8 = m_encoding == Encoding::Utf8;
+        while (p != nullptr) {
+            const auto b = static_cast<unsigned char>(*p);
+            if (b == 0 || *p == end)
+                break;
+            if (b == '&' || (utf8 && TiXmlBase::utf8ByteTable[b] != 1)) {
+                char c = '\0';
+                p = nextChar(p, c);
+                if (out != nullptr)
+                    *out += c;
+            } else {
+                if (out != nullptr)
+                    *out += *p;
+                ++p;
+            }
+        }
+        if (p == nullptr || *p == '\0')
+            return nullptr;
+        ++p;
+        return *p != '\0' ? p : nullptr;
+    }
+
+    const char* readName(const char* p) const
+    {
+        if (p == nullptr || *p == '\0' || !(isAlpha(*p) || *p == '_'))
+            return nullptr;
+        while (*p != '\0' && (isAlphaNum(*p) || *p == '_' || *p == '-' || *p == '.' || *p == ':'))
+            ++p;
+        return p;
+    }
+
+    // name = 'value' | "value" | value
+    const char* attribute(const char* p, std::string* value) const
+    {
+        p = skipWhiteSpace(p);
+        p = readName(p);
+        if (p == nullptr || *p == '\0')
+            return nullptr;
+        p = skipWhiteSpace(p);
+        if (p == nullptr || *p != '=')
+            return nullptr;
+        p = skipWhiteSpace(p + 1);
+        if (p == nullptr)
+            return nullptr;
+        if (*p == '\'' || *p == '"')
+            return readText(p + 1, *p, value);
+        while (*p != '\0' && !isWhiteSpace(*p) && *p != '/' && *p != '>') {
+            if (*p == '\'' || *p == '"')
+                return nullptr;
+            if (value != nullptr)
+                *value += *p;
+            ++p;
+        }
+        return p;
+    }
+
+    Kind identify(const char* p) const
+    {
+        p = skipWhiteSpace(p);
+        if (p == nullptr || *p != '<')
+            return Kind::None;
+        if (startsWithNoCase(p, "<?xml"))
+            return Kind::Declaration;
+        if (startsWith(p, "<!--"))
+            return Kind::Comment;
+        if (startsWith(p, "<![CDATA["))
+            return Kind::CData;
+        if (startsWith(p, "<!"))
+            return Kind::Unknown;
+        if (isAlpha(p[1]) || p[1] == '_')
+            return Kind::Element;
+        return Kind::Unknown;
+    }
+
+    // <?xml version=.. encoding=.. standalone=.. ?>; `utf8` tells whether its
+    // encoding (none, or one starting with UTF-8 or UTF8) means UTF-8.
+    const char* declaration(const char* p, bool& utf8) const
+    {
+        utf8 = true;
+        p = skipWhiteSpace(p);
+        if (p == nullptr || !startsWithNoCase(p, "<?xml"))
+            return nullptr;
+        p += 5;
+        while (p != nullptr && *p != '\0') {
+            if (*p == '>')
+                return p + 1;
+            p = skipWhiteSpace(p);
+            if (p == nullptr)
+                return nullptr;
+            if (startsWithNoCase(p, "version") || startsWithNoCase(p, "standalone")) {
+                p = attribute(p, nullptr);
+            } else if (startsWithNoCase(p, "encoding")) {
+                std::string encoding;
+                p = attribute(p, &encoding);
+                const char* name = encoding.c_str();
+                utf8 = *name == '\0' || startsWithNoCaseLegacy(name, "UTF-8") ||
+                       startsWithNoCaseLegacy(name, "UTF8");
+            } else {
+                while (*p != '\0' && *p != '>' && !isWhiteSpace(*p))
+                    ++p;
+            }
+        }
+        return nullptr;
+    }
+
+    const char* comment(const char* p) const
+    {
+        p = skipWhiteSpace(p);
+        if (p == nullptr || !startsWith(p, "<!--"))
+            return nullptr;
+        p += 4;
+        while (*p != '\0' && !startsWith(p, "-->"))
+            ++p;
+        return *p != '\0' ? p + 3 : p;
+    }
+
+    const char* cdata(const char* p) const
+    {
+        if (!startsWith(p, "<![CDATA["))
+            return nullptr;
+        p += 9;
+        while (*p != '\0' && !startsWith(p, "]]>"))
+            ++p;
+        if (*p == '\0')
+            return nullptr;
+        p += 3;
+        return *p != '\0' ? p : nullptr;
+    }
+
+    // <! ... > and anything else that starts with '<' but is no element.
+    const char* unknown(const char* p) const
+    {
+        p = skipWhiteSpace(p);
+        if (p == nullptr || *p != '<')
+            return nullptr;
+        ++p;
+        while (*p != '\0' && *p != '>')
+            ++p;
+        return *p == '>' ? p + 1 : p;
+    }
+
+    // An element with everything inside it, one level per nested element.
+    const char* element(const char* p)
+    {
+        const std::size_t outer = m_names.size();
+        Step step = Step::Open;
+        while (p != nullptr) {
+            switch (step) {
+            case Step::Open:
+                p = startTag(p, step);
+                break;
+            case Step::Content:
+                p = content(p, step);
+                break;
+            case Step::Closed:
+                m_names.pop_back();
+                if (m_names.size() == outer)
+                    return p;
+                step = Step::Content;
+                break;
+            }
+        }
+        return nullptr;
+    }
+
+    // '<' name attributes ('>' -> Content | '/>' -> Closed).
+    const char* startTag(const char* p, Step& step)
+    {
+        if (static_cast<int>(m_names.size()) >= m_stopAbove) {
+            m_maxDepth = m_stopAbove + 1;
+            return nullptr;
+        }
+        // The element counts from here on, even when its start tag then
+        // turns out broken (TinyXML keeps what it made up to an error).
+        m_names.emplace_back();
+        if (static_cast<int>(m_names.size()) > m_maxDepth)
+            m_maxDepth = static_cast<int>(m_names.size());
+        p = skipWhiteSpace(p);
+        if (p == nullptr || *p != '<')
+            return nullptr;
+        p = skipWhiteSpace(p + 1);
+        const char* name = p;
+        p = readName(p);
+        if (p == nullptr || *p == '\0')
+            return nullptr;
+        m_names.back() = std::string_view(name, static_cast<std::size_t>(p - name));
+        for (;;) {
+            p = skipWhiteSpace(p);
+            if (p == nullptr)
+                return nullptr;
+            if (*p == '/') {
+                if (p[1] != '>')
+                    return nullptr;
+                step = Step::Closed;
+                return p + 2;
+            }
+            if (*p == '>') {
+                step = Step::Content;
+                return p + 1;
+            }
+            p = attribute(p, nullptr);
+            if (p == nullptr || *p == '\0')
+                return nullptr;
+        }
+    }
+
+    // Text, comments and the like up to a child element (-> Open) or the
+    // element's own end tag (-> Closed).
+    const char* content(const char* p, Step& step) const
+    {
+        for (;;) {
+            p = skipWhiteSpace(p);
+            if (p == nullptr)
+                return nullptr;
+            if (*p != '<') {
+                p = readText(p, '<', nullptr);
+                if (p == nullptr)
+                    return nullptr;
+                --p;  // back on the '<'
+                continue;
+            }
+            if (startsWith(p, "</")) {
+                const std::string_view name = m_names.back();
+                if (std::strncmp(p + 2, name.data(), name.size()) != 0)
+                    return nullptr;
+                p = skipWhiteSpace(p + 2 + name.size());
+                if (p == nullptr || *p != '>')
+                    return nullptr;
+                step = Step::Closed;
+                return p + 1;
+            }
+            bool utf8 = false;
+            switch (identify(p)) {
+            case Kind::Element:
+                step = Step::Open;
+                return p;
+            case Kind::Declaration:
+                p = declaration(p, utf8);
+                break;
+            case Kind::Comment:
+                p = comment(p);
+                break;
+            case Kind::CData:
+                p = cdata(p);
+                break;
+            case Kind::Unknown:
+                p = unknown(p);
+                break;
+            case Kind::None:
+                return nullptr;
+            }
+        }
+    }
+
+    const int m_stopAbove;
+#if defined(__GLIBC__)
+    const unsigned short* const m_ctype = *__ctype_b_loc();
+#endif
+    Encoding m_encoding = Encoding::Unknown;
+    int m_maxDepth = 0;
+    // The names of the elements open now, outermost first.
+    std::vector<std::string_view> m_names;
+};
+} // namespace
+
+int parseNestingDepth(const char* text, int stopAbove)
+{
+    if (text == nullptr)
+        return 0;
+    return Descent(stopAbove).run(text);
+}
+} // namespace kv::xmltext
