@@ -1,6 +1,7 @@
 // The core records: exact XML text, value semantics, the cases of their
 // descriptions that catch real faults.
 
+#include "RecordTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,21 +34,9 @@
 
 namespace
 {
-using Node = SafePointer<DomainXmlNode>;
-
-Node element(const std::string& text)
-{
-    Node node;
-    EXPECT_TRUE(DomainXmlNode::fromXmlString(text, node)) << text;
-    return node;
-}
-
-std::string print(const Node& node)
-{
-    std::string text;
-    EXPECT_TRUE(DomainXmlNode::toXmlString(node, text));
-    return text;
-}
+using rt::Node;
+using rt::print;
+using rt::element;
 
 // Writes through the virtual writer into a new element with the given tag.
 std::string writeVirtual(IDomainXml& mapper, const BaseDomain& record, const char* tag)

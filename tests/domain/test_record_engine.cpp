@@ -1,6 +1,7 @@
 // The record engine: field kinds, missing-value styles, child and list rules,
 // write order, base chaining, hooks. The records here exist only for the tests.
 
+#include "RecordTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -212,21 +213,9 @@ KV_RECORD_IMPL(EngClamped, KV_EngClamped_FIELDS, kv::viaSetter)
 
 namespace
 {
-using Node = SafePointer<DomainXmlNode>;
-
-Node element(const std::string& text)
-{
-    Node node;
-    EXPECT_TRUE(DomainXmlNode::fromXmlString(text, node)) << text;
-    return node;
-}
-
-std::string print(const Node& node)
-{
-    std::string text;
-    EXPECT_TRUE(DomainXmlNode::toXmlString(node, text));
-    return text;
-}
+using rt::Node;
+using rt::print;
+using rt::element;
 
 template <class T>
 std::string writeOne(const T& record, const char* tag = "R")

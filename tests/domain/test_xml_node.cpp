@@ -1,5 +1,6 @@
 // DomainXmlNode: typed attributes, children, printing and parsing.
 
+#include "RecordTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -11,21 +12,9 @@
 
 namespace
 {
-using Node = SafePointer<DomainXmlNode>;
-
-Node parse(const std::string& text)
-{
-    Node node;
-    EXPECT_TRUE(DomainXmlNode::fromXmlString(text, node)) << text;
-    return node;
-}
-
-std::string print(const Node& node)
-{
-    std::string text;
-    EXPECT_TRUE(DomainXmlNode::toXmlString(node, text));
-    return text;
-}
+using rt::Node;
+using rt::print;
+const auto parse = rt::element;
 
 TEST(DomainXmlNode, IntReadsLeadingNumberAndReportsMissing)
 {
