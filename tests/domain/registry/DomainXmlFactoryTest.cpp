@@ -1,5 +1,6 @@
 // The mapper lookup by type id and the record encode/decode entry points.
 
+#include "RecordTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,21 +22,10 @@ namespace {
 
 using Made = std::unique_ptr<BaseDomain>;
 using Mapper = std::unique_ptr<IDomainXml>;
-using Node = SafePointer<DomainXmlNode>;
+using rt::Node;
 
-std::string print(const Node& node)
-{
-    std::string text;
-    EXPECT_TRUE(DomainXmlNode::toXmlString(node, text));
-    return text;
-}
-
-Node parse(const std::string& text)
-{
-    Node node;
-    EXPECT_TRUE(DomainXmlNode::fromXmlString(text, node)) << text;
-    return node;
-}
+using rt::print;
+const auto parse = rt::element;
 
 std::size_t childCount(const Node& node)
 {

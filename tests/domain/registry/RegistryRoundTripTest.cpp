@@ -2,6 +2,7 @@
 // round trip of every registered record through the registry:
 // create by name -> encode -> decode -> the same element text.
 
+#include "RecordTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <tinyxml.h>
@@ -28,7 +29,7 @@
 namespace {
 
 using Made = std::unique_ptr<BaseDomain>;
-using Node = SafePointer<DomainXmlNode>;
+using rt::Node;
 
 constexpr DomainArea kAreas[] = {
     DomainArea::Core,   DomainArea::Maintenance, DomainArea::Network, DomainArea::Users,
@@ -36,19 +37,8 @@ constexpr DomainArea kAreas[] = {
     DomainArea::Analytics, DomainArea::Ptz,      DomainArea::Liveview, DomainArea::Device,
     DomainArea::Entities};
 
-std::string print(const Node& node)
-{
-    std::string text;
-    EXPECT_TRUE(DomainXmlNode::toXmlString(node, text));
-    return text;
-}
-
-Node parse(const std::string& text)
-{
-    Node node;
-    EXPECT_TRUE(DomainXmlNode::fromXmlString(text, node)) << text;
-    return node;
-}
+using rt::print;
+const auto parse = rt::element;
 
 // A new record of the row as a received body would make it: by element name,
 // or, for a row that loses its shared name, through its area's entry.
