@@ -31,7 +31,8 @@ public:
         p = skipWhiteSpace(p);
         while (p != nullptr && *p != '\0') {
             bool utf8 = false;
-            switch (identify(p)) {
+            const Kind kind = identify(p);
+            switch (kind) {
             case Kind::None:
                 return m_maxDepth;
             case Kind::Element:
@@ -44,13 +45,9 @@ public:
                     m_encoding = utf8 ? Encoding::Utf8 : Encoding::Legacy;
                 break;
             case Kind::Comment:
-                p = comment(p);
-                break;
             case Kind::CData:
-                p = cdata(p);
-                break;
             case Kind::Unknown:
-                p = unknown(p);
+                p = skipLeaf(kind, p);
                 break;
             }
             if (m_maxDepth > m_stopAbove)
@@ -61,6 +58,20 @@ public:
     }
 
 private:
+    enum class Kind;
+    // Past a node that holds no elements: a comment, CDATA or unknown markup.
+    const char* skipLeaf(Kind kind, const char* p) const
+    {
+        switch (kind) {
+        case Kind::Comment:
+            return comment(p);
+        case Kind::CData:
+            return cdata(p);
+        default:
+            return unknown(p);
+        }
+    }
+
     enum class Encoding
     {
         Unknown,
@@ -481,7 +492,8 @@ private:
                 return p + 1;
             }
             bool utf8 = false;
-            switch (identify(p)) {
+            const Kind kind = identify(p);
+            switch (kind) {
             case Kind::Element:
                 step = Step::Open;
                 return p;
@@ -489,13 +501,9 @@ private:
                 p = declaration(p, utf8);
                 break;
             case Kind::Comment:
-                p = comment(p);
-                break;
             case Kind::CData:
-                p = cdata(p);
-                break;
             case Kind::Unknown:
-                p = unknown(p);
+                p = skipLeaf(kind, p);
                 break;
             case Kind::None:
                 return nullptr;
