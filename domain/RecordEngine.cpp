@@ -76,17 +76,27 @@ void emit(const Settings& s, const std::string& text)
         std::fputs(text.c_str(), stdout);
 }
 
-// "PrivilegeList" -> "PRIVILEGE_LIST": capitals, with an underscore where a
-// lower-case letter or digit is followed by a capital.
+bool isUpper(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+bool isLower(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+
+// "PrivilegeList" -> "PRIVILEGE_LIST", "OSDInfoList" -> "OSD_INFO_LIST":
+// capitals, with an underscore before a capital that follows a lower-case
+// letter or a digit, and before a capital that ends an acronym (it follows a
+// capital and precedes a lower-case letter).
 std::string capitalsOf(const char* tag)
 {
     std::string out;
     for (const char* p = tag; *p != '\0'; ++p) {
         const char c = *p;
-        const bool upper = c >= 'A' && c <= 'Z';
-        if (upper && p != tag) {
+        if (isUpper(c) && p != tag) {
             const char prev = p[-1];
-            if ((prev >= 'a' && prev <= 'z') || (prev >= '0' && prev <= '9'))
+            if (isLower(prev) || (prev >= '0' && prev <= '9') || (isUpper(prev) && isLower(p[1])))
                 out += '_';
         }
         out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;

@@ -107,6 +107,11 @@ struct DefaultRecordHooks
     // After the fields were written / read; false fails the operation.
     static bool afterWrite(const T&, TiXmlElement&) { return true; }
     static bool afterRead(const TiXmlElement&, T&) { return true; }
+    // The list writer, after the node test and before the first item: the
+    // whole list (also when empty).
+    static void beforeListItems(const std::vector<T>&) {}
+    // The list reader, before each item is read: the item's index from 0.
+    static void beforeListItem(std::size_t /*index*/) {}
 };
 
 template <class T>
@@ -451,6 +456,7 @@ struct Codec
     {
         Hooks::enter(MapperOp::WriteList);
         Hooks::nodeOk(MapperOp::WriteList);
+        Hooks::beforeListItems(records);
         const char* tag = itemTag != nullptr ? itemTag : kListItemTag;
         for (const T& record : records) {
             auto* child = new TiXmlElement(tag);
@@ -469,8 +475,10 @@ struct Codec
     {
         Hooks::enter(MapperOp::ReadList);
         Hooks::nodeOk(MapperOp::ReadList);
+        std::size_t index = 0;
         for (const TiXmlElement* child = element.FirstChildElement(); child != nullptr;
              child = child->NextSiblingElement()) {
+            Hooks::beforeListItem(index++);
             records.emplace_back();
             if (!readSingle(*child, records.back())) {
                 records.pop_back();
@@ -718,6 +726,14 @@ private:
         constexpr const char* attr = s.itemAttr != nullptr ? s.itemAttr : s.itemTag;
         const TiXmlElement* wrapper = element.FirstChildElement(tag);
         const TiXmlElement* item = wrapper != nullptr ? wrapper->FirstChildElement(s.itemTag) : nullptr;
+        if constexpr (s.wrapperRequired == Tri::Yes) {
+            if (wrapper == nullptr) {
+                io::childMissing(s, tag);
+                return false;
+            }
+            if (item == nullptr)
+                return true;
+        }
         if (item == nullptr) {
             if (wrapper == nullptr)
                 io::childMissing(s, tag);
@@ -733,6 +749,10 @@ private:
         M values;
         for (; item != nullptr; item = item->NextSiblingElement(s.itemTag)) {
             const char* text = item->Attribute(attr);
+            if constexpr (s.itemAttrRequired == Tri::Yes) {
+                if (text == nullptr)
+                    return false;
+            }
             if (text == nullptr && s.itemsWithoutAttr != Tri::Yes)
                 continue;
             V value{};

@@ -82,6 +82,8 @@ struct Settings
     const char* listItemTag = nullptr;  // record level: tag of this record's list items
     Tri strictWrite = Tri::Unset;       // record level: child writes guarded by default
     Tri missingAsFailure = Tri::Unset;  // a missing child also takes the failure path
+    Tri wrapperRequired = Tri::Unset;   // value list: a missing wrapper fails, one without items keeps
+    Tri itemAttrRequired = Tri::Unset;  // value list: an item without its attribute fails the read
 };
 
 // b's set members over a.
@@ -114,6 +116,8 @@ constexpr Settings merge(Settings a, const Settings& b)
     if (b.listItemTag) a.listItemTag = b.listItemTag;
     if (b.strictWrite != Tri::Unset) a.strictWrite = b.strictWrite;
     if (b.missingAsFailure != Tri::Unset) a.missingAsFailure = b.missingAsFailure;
+    if (b.wrapperRequired != Tri::Unset) a.wrapperRequired = b.wrapperRequired;
+    if (b.itemAttrRequired != Tri::Unset) a.itemAttrRequired = b.itemAttrRequired;
     return a;
 }
 
@@ -234,6 +238,12 @@ constexpr Settings itemAttr(const char* attr) { return Settings{.itemAttr = attr
 // A value list's item without its attribute adds the preset value (else it
 // adds nothing).
 inline constexpr Settings itemsWithoutAttr{.itemsWithoutAttr = Tri::Yes};
+// Value lists: a missing wrapper element fails the read (no message), while a
+// wrapper without items leaves the list as it was.
+inline constexpr Settings wrapperRequired{.wrapperRequired = Tri::Yes};
+// Value lists: an item without its attribute fails the read; the list keeps
+// its old values.
+inline constexpr Settings itemAttrRequired{.itemAttrRequired = Tri::Yes};
 // An int list kept in one comma-joined attribute.
 inline constexpr Settings csv{.csv = Tri::Yes};
 inline constexpr Settings unmapped{.unmapped = Tri::Yes};

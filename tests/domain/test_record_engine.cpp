@@ -4,6 +4,7 @@
 #include "RecordTestSupport.h"
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -840,4 +841,123 @@ TEST(RecordEngineChildren, MissingChildrenCanCountAsFailedReads)
     EXPECT_EQ(r.getParts()[0].getMust(), 2);
     EXPECT_EQ(r.getKept().getMust(), 3);
     EXPECT_EQ(r.getStopper().getMust(), 4);
+}
+
+// ---- additions: acronym-led tags, list hooks, strict value lists -------------------------------
+
+#define KV_EngAcronyms_FIELDS(F)                                                          \
+    F(std::vector<EngChild>, OSDInfoList, kv::nestedMessages, kv::missingCountsAsFailed)  \
+    F(std::vector<EngChild>, PTZActionParamList, kv::nestedMessages)                      \
+    F(EngChild, SMTPParam, kv::nestedMessages)                                            \
+    F(EngChild, PIR, kv::nestedMessages)                                                  \
+    F(EngChild, Channel2Info, kv::nestedMessages)
+KV_RECORD(EngAcronyms, BaseDomain, 90093, KV_EngAcronyms_FIELDS)
+KV_RECORD_IMPL(EngAcronyms, KV_EngAcronyms_FIELDS)
+
+// A record whose list writer reports the list's size and whose list reader
+// numbers its items.
+#define KV_EngCounted_FIELDS(F) F(int32_t, V)
+KV_RECORD(EngCounted, BaseDomain, 90094, KV_EngCounted_FIELDS)
+template <>
+struct kv::rec::RecordHooks<EngCounted> : kv::rec::DefaultRecordHooks<EngCounted>
+{
+    static void beforeListItems(const std::vector<EngCounted>& list)
+    {
+        std::printf("size %zu\n", list.size());
+    }
+    static void beforeListItem(std::size_t index) { std::printf("item %zu\n", index); }
+};
+KV_RECORD_IMPL(EngCounted, KV_EngCounted_FIELDS)
+
+#define KV_EngStrictValues_FIELDS(F)                                                       \
+    F(std::vector<int32_t>, MajorMonitorList, kv::itemTag("MajorMonitor"),                 \
+      kv::wrapperRequired, kv::itemAttrRequired)                                           \
+    F(int32_t, After)
+KV_RECORD(EngStrictValues, BaseDomain, 90095, KV_EngStrictValues_FIELDS)
+KV_RECORD_IMPL(EngStrictValues, KV_EngStrictValues_FIELDS)
+
+TEST(RecordEngineAdditions, MissingChildTextsSplitAcronymsFromTheNextWord)
+{
+    EngAcronyms r;
+    Node empty = element("<A />");
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(EngAcronymsXml().parseSingle(empty, r));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "getConfigNode NODE_OSD_INFO_LIST failed\n"
+              "parseDomainXmlNode objOSDInfoList failed\n"
+              "getConfigNode NODE_PTZ_ACTION_PARAM_LIST failed\n"
+              "getConfigNode NODE_SMTP_PARAM failed\n"
+              "getConfigNode NODE_PIR failed\n"
+              "getConfigNode NODE_CHANNEL2_INFO failed\n");
+}
+
+TEST(RecordEngineAdditions, ListHooksSeeTheListAndEachItem)
+{
+    std::vector<EngCounted> two(2);
+    two[1].setV(7);
+    Node node(new DomainXmlNode("L"));
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(EngCountedXml().createList(two, node));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "size 2\n");
+
+    std::vector<EngCounted> none;
+    Node emptyList(new DomainXmlNode("L"));
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(EngCountedXml().createList(none, emptyList));
+    Node nullNode;
+    EXPECT_FALSE(EngCountedXml().createList(two, nullNode));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "size 0\n");  // nothing for a null node
+
+    std::vector<EngCounted> read;
+    Node three = element("<L><EngCounted V=\"1\" /><X V=\"2\" /><EngCounted V=\"3\" /></L>");
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(EngCountedXml().parseList(three, read));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "item 0\nitem 1\nitem 2\n");
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[2].getV(), 3);
+
+    // The single forms never call the list hooks.
+    EngCounted one;
+    Node single = element("<EngCounted V=\"4\" />");
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(EngCountedXml().parseSingle(single, one));
+    EXPECT_EQ(writeOne(one), "<R V=\"4\" />\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST(RecordEngineAdditions, StrictValueLists)
+{
+    struct Case
+    {
+        const char* name;
+        const char* xml;
+        bool result;
+        std::vector<int32_t> list;
+        int32_t after;
+    };
+    const Case cases[] = {
+        {"items of the exact tag, in document order",
+         "<R After=\"1\"><MajorMonitorList><MajorMonitor MajorMonitor=\"3\" /><Other MajorMonitor=\"9\" />"
+         "<MajorMonitor MajorMonitor=\"abc\" /></MajorMonitorList></R>",
+         true, {3, 0}, 1},
+        {"a wrapper without items keeps the list", "<R After=\"2\"><MajorMonitorList /></R>", true, {5, 6}, 2},
+        {"a missing wrapper fails before the next field", "<R After=\"3\" />", false, {5, 6}, 0},
+        {"an item without its attribute fails, the list is kept",
+         "<R After=\"4\"><MajorMonitorList><MajorMonitor MajorMonitor=\"1\" /><MajorMonitor />"
+         "</MajorMonitorList></R>",
+         false, {5, 6}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngStrictValues r;
+        r.setMajorMonitorList({5, 6});
+        Node node = element(c.xml);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(EngStrictValuesXml().parseSingle(node, r), c.result);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(r.getMajorMonitorList(), c.list);
+        EXPECT_EQ(r.getAfter(), c.after);
+    }
+    EngStrictValues empty;
+    EXPECT_EQ(writeOne(empty), "<R After=\"0\">\n\t<MajorMonitorList />\n</R>\n");
 }
