@@ -53,8 +53,9 @@ TEST(PtzArea, Registration)
 {
     std::vector<DomainRegistration> entries;
     registerPtzDomains(entries);
-    ASSERT_EQ(entries.size(), 2u);
-    for (const auto& [name, typeId] : {std::pair{"PTCheckParam", 236}, std::pair{"TemperatureCheckParam", 350}}) {
+    ASSERT_EQ(entries.size(), 3u);
+    for (const auto& [name, typeId] : {std::pair{"PTCheckParam", 236}, std::pair{"PTZPointParam", 247},
+                                       std::pair{"TemperatureCheckParam", 350}}) {
         SCOPED_TRACE(name);
         std::unique_ptr<BaseDomain> record(DomainFactory::createDomain(name));
         ASSERT_NE(record, nullptr);
