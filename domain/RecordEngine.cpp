@@ -1,12 +1,25 @@
-// Non-template parts of the record engine: attribute texts and messages.
+// The compiled part of the record engine: the table builder, the walker that
+// writes and reads every record from its table, attribute texts and messages.
+
+#include "RecordTable.h"
+
+#include <tinyxml.h>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "LogPrint.h"
-#include "RecordImpl.h"
 #include "DomainXmlAccess.h"
+#include "DomainXmlNode.h"
 #include "DomainXmlText.h"
+#include "LogPrint.h"
+#include "RecordEngineIo.h"
 
 namespace kv::rec::io
 {
@@ -99,7 +112,7 @@ std::string capitalsOf(const char* tag)
             if (isLower(prev) || (prev >= '0' && prev <= '9') || (isUpper(prev) && isLower(p[1])))
                 out += '_';
         }
-        out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        out += isLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
     }
     return out;
 }
@@ -148,3 +161,657 @@ void childWriteFailed(const Settings& s, const char* tag)
         emit(s, std::string("createDomainXmlNode ") + tag + " failed \n");
 }
 } // namespace kv::rec::io
+
+namespace kv::rec
+{
+// ---- element helpers ------------------------------------------------------------------------
+TiXmlElement* newElement(const char* tag)
+{
+    return new TiXmlElement(tag);
+}
+
+void deleteElement(TiXmlElement* element)
+{
+    delete element;
+}
+
+void appendElement(TiXmlElement& parent, TiXmlElement* child)
+{
+    parent.LinkEndChild(child);
+}
+
+const TiXmlElement* firstChildElement(const TiXmlElement& parent)
+{
+    return parent.FirstChildElement();
+}
+
+const TiXmlElement* nextSiblingElement(const TiXmlElement& element)
+{
+    return element.NextSiblingElement();
+}
+
+TiXmlElement* elementOf(SafePointer<DomainXmlNode>& node) noexcept
+{
+    DomainXmlNode* n = node.get();
+    return n != nullptr ? n->element() : nullptr;
+}
+
+// ---- the table ------------------------------------------------------------------------------
+namespace
+{
+Kind kindOf(ValueType type, const Settings& s)
+{
+    switch (type) {
+    case ValueType::Record:
+        return Kind::Child;
+    case ValueType::RecordList:
+        return Kind::ChildList;
+    case ValueType::IntList:
+        return s.csv == Tri::Yes ? Kind::Csv : Kind::ValueItems;
+    case ValueType::StringList:
+    case ValueType::StringSet:
+        return Kind::ValueItems;
+    default:
+        return Kind::Attribute;
+    }
+}
+
+// A field's settings: the defaults of its kind, the record's options (reading
+// style for attributes; setter, message sink and strict writing for all),
+// then its own options.
+Settings resolve(Kind kind, const Settings& record, const Settings& field)
+{
+    Settings base{};
+    base.failure = Failure::Keep;
+    base.msg = Msg::None;
+    base.guarded = record.strictWrite == Tri::Yes ? Tri::Yes : Tri::No;
+    switch (kind) {
+    case Kind::Attribute:
+    case Kind::Csv:
+        base.missing = Missing::Reset;
+        base = merge(base, record);  // the record's reading style
+        break;
+    case Kind::ValueItems:
+    case Kind::Child:
+        base.missing = Missing::Keep;
+        break;
+    case Kind::ChildList:
+        base.missing = Missing::Reset;
+        base.failure = Failure::Store;
+        break;
+    }
+    if (record.viaSetter != Tri::Unset)
+        base.viaSetter = record.viaSetter;
+    if (record.trace != Tri::Unset) {
+        base.trace = record.trace;
+        base.traceLevel = record.traceLevel;
+        base.traceFile = record.traceFile;
+    }
+    return merge(base, field);
+}
+} // namespace
+
+TableBuilder::TableBuilder(const char* mapperName, const char* className, const Settings& record)
+    : m_record(record)
+{
+    m_table.mapperName = mapperName;
+    m_table.listItemTag = record.listItemTag != nullptr ? record.listItemTag : className;
+}
+
+FieldDesc& TableBuilder::add(const char* name, std::size_t offset, ValueType type, std::size_t fixedSize,
+                             const NestedOps* nested)
+{
+    FieldDesc& d = m_table.fields.emplace_back();
+    d.fieldName = name;
+    d.offset = offset;
+    d.type = type;
+    d.fixedSize = fixedSize;
+    d.nested = nested;
+    return d;
+}
+
+RecordTable TableBuilder::finish(const char* const* order, std::size_t count)
+{
+    for (FieldDesc& d : m_table.fields) {
+        d.kind = kindOf(d.type, d.raw);
+        d.s = resolve(d.kind, m_record, d.raw);
+        d.tag = d.s.name != nullptr ? d.s.name : d.fieldName;
+    }
+    if (count != 0) {
+        if (count != m_table.fields.size())
+            throw std::logic_error(std::string(m_table.mapperName) + ": kv::order must name every field once");
+        std::vector<FieldDesc> ordered;
+        ordered.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string_view name(order[i]);
+            const FieldDesc* found = nullptr;
+            for (const FieldDesc& d : m_table.fields) {
+                if (name == d.fieldName || name == d.tag) {
+                    found = &d;
+                    break;
+                }
+            }
+            if (found == nullptr)
+                throw std::logic_error(std::string(m_table.mapperName) + ": kv::order names no field " +
+                                       std::string(name));
+            ordered.push_back(*found);
+        }
+        m_table.fields = std::move(ordered);
+    }
+    return std::move(m_table);
+}
+
+// ---- the walker -----------------------------------------------------------------------------
+namespace
+{
+template <class M>
+M& at(void* record, const FieldDesc& f)
+{
+    return *reinterpret_cast<M*>(static_cast<char*>(record) + f.offset);
+}
+template <class M>
+const M& at(const void* record, const FieldDesc& f)
+{
+    return *reinterpret_cast<const M*>(static_cast<const char*>(record) + f.offset);
+}
+
+// A fixed text's bytes: at most fixedSize - 1 characters and the terminator.
+bool assignFixed(char* field, std::size_t size, const char* text)
+{
+    if (text == nullptr)
+        return false;
+    const std::size_t length = ::strnlen(text, size);
+    if (length + 1 > size)
+        return false;
+    std::memcpy(field, text, length + 1);
+    return true;
+}
+
+// Stores a value read for a field: through the record's setter under
+// kv::viaSetter, else straight into the member (a fixed text through its
+// length check, whose refusal leaves the field as it was).
+template <class M>
+void store(const FieldDesc& f, void* record, M&& value)
+{
+    using V = std::remove_cvref_t<M>;
+    if (f.setter != nullptr && f.s.viaSetter == Tri::Yes)
+        f.setter(record, &value);
+    else
+        at<V>(record, f) = std::forward<M>(value);
+}
+void storeText(const FieldDesc& f, void* record, const char* text)
+{
+    if (f.type == ValueType::Fixed) {
+        if (f.setter != nullptr && f.s.viaSetter == Tri::Yes)
+            f.setter(record, &text);
+        else
+            (void)assignFixed(&at<char>(record, f), f.fixedSize, text);
+    } else if (f.setter != nullptr && f.s.viaSetter == Tri::Yes) {
+        const std::string value(text != nullptr ? text : "");
+        f.setter(record, &value);
+    } else {
+        at<std::string>(record, f) = text != nullptr ? text : "";  // reuses the string's storage
+    }
+}
+
+// An integral value into a field of one of the integer types (narrow fields
+// keep the low bits).
+void storeInteger(const FieldDesc& f, void* record, std::int64_t value)
+{
+    switch (f.type) {
+    case ValueType::Int32:
+        store(f, record, static_cast<std::int32_t>(value));
+        break;
+    case ValueType::UInt16:
+        store(f, record, static_cast<std::uint16_t>(value));
+        break;
+    case ValueType::UInt8:
+        store(f, record, static_cast<std::uint8_t>(value));
+        break;
+    case ValueType::Int64:
+        store(f, record, value);
+        break;
+    default:
+        break;
+    }
+}
+
+// A fresh value of a nested record or list, on the stack when it is small.
+class Fresh
+{
+public:
+    explicit Fresh(const NestedOps& ops) : m_ops(ops)
+    {
+        if (ops.size <= sizeof(m_local) && ops.align <= alignof(std::max_align_t)) {
+            m_value = m_local;
+        } else {
+            m_heap.reset(static_cast<unsigned char*>(::operator new(ops.size, std::align_val_t(ops.align))));
+            m_value = m_heap.get();
+        }
+        ops.construct(m_value);
+    }
+    ~Fresh() { m_ops.destroy(m_value); }
+    Fresh(const Fresh&) = delete;
+    Fresh& operator=(const Fresh&) = delete;
+
+    void* get() const noexcept { return m_value; }
+
+private:
+    struct AlignedDelete
+    {
+        std::size_t align;
+        void operator()(unsigned char* p) const noexcept { ::operator delete(p, std::align_val_t(align)); }
+    };
+    const NestedOps& m_ops;
+    alignas(std::max_align_t) unsigned char m_local[512];
+    std::unique_ptr<unsigned char, AlignedDelete> m_heap{nullptr, AlignedDelete{m_ops.align}};
+    void* m_value = nullptr;
+};
+
+void storeNested(const FieldDesc& f, void* record, Fresh& fresh)
+{
+    if (f.setter != nullptr && f.s.viaSetter == Tri::Yes)
+        f.setter(record, fresh.get());
+    else
+        f.nested->moveAssign(static_cast<char*>(record) + f.offset, fresh.get());
+}
+
+// ---- writing
+void writeAttribute(const FieldDesc& f, const void* record, TiXmlElement& element)
+{
+    const char* tag = f.tag;
+    switch (f.type) {
+    case ValueType::Int32:
+        io::writeInt(element, tag, at<std::int32_t>(record, f));
+        break;
+    case ValueType::Bool:
+        io::writeBool(element, tag, at<bool>(record, f));
+        break;
+    case ValueType::String:
+        io::writeText(element, tag, at<std::string>(record, f));
+        break;
+    case ValueType::UInt16:
+        io::writeInt(element, tag, at<std::uint16_t>(record, f));
+        break;
+    case ValueType::UInt8:
+        io::writeInt(element, tag, at<std::uint8_t>(record, f));
+        break;
+    case ValueType::Int64:
+        io::writeInt(element, tag, at<std::int64_t>(record, f));
+        break;
+    case ValueType::Float:
+        io::writeDouble(element, tag, static_cast<double>(at<float>(record, f)));
+        break;
+    case ValueType::Double:
+        io::writeDouble(element, tag, at<double>(record, f));
+        break;
+    case ValueType::Fixed:
+        io::writeText(element, tag, &at<char>(record, f));
+        break;
+    default:
+        break;
+    }
+}
+
+void writeValueItems(const FieldDesc& f, const void* record, TiXmlElement& element)
+{
+    const Settings& s = f.s;
+    const char* attr = s.itemAttr != nullptr ? s.itemAttr : s.itemTag;
+    auto* wrapper = new TiXmlElement(f.tag);
+    auto item = [&](auto&& write) {
+        auto* e = new TiXmlElement(s.itemTag);
+        write(*e);
+        wrapper->LinkEndChild(e);
+    };
+    if (f.type == ValueType::IntList) {
+        for (std::int32_t v : at<std::vector<std::int32_t>>(record, f))
+            item([&](TiXmlElement& e) { io::writeInt(e, attr, v); });
+    } else if (f.type == ValueType::StringList) {
+        for (const std::string& v : at<std::vector<std::string>>(record, f))
+            item([&](TiXmlElement& e) { io::writeText(e, attr, v); });
+    } else {
+        for (const std::string& v : at<std::set<std::string>>(record, f))
+            item([&](TiXmlElement& e) { io::writeText(e, attr, v); });
+    }
+    element.LinkEndChild(wrapper);
+}
+
+bool appendChild(const FieldDesc& f, TiXmlElement& element, TiXmlElement* child, bool ok)
+{
+    if (!ok) {
+        io::childWriteFailed(f.s, f.tag);
+        if (f.s.guarded == Tri::Yes) {
+            delete child;
+            return false;
+        }
+    }
+    element.LinkEndChild(child);
+    return true;
+}
+
+bool writeField(const FieldDesc& f, const void* record, TiXmlElement& element)
+{
+    if (f.s.unmapped == Tri::Yes || f.s.noWrite == Tri::Yes)
+        return true;
+    if (f.beforeWrite != nullptr)
+        f.hookCall(f.beforeWrite, record);
+    if (f.customWrite != nullptr)
+        return f.customWriteCall(f.customWrite, record, element);
+    const void* member = static_cast<const char*>(record) + f.offset;
+    switch (f.kind) {
+    case Kind::Attribute:
+        writeAttribute(f, record, element);
+        return true;
+    case Kind::Csv:
+        io::writeCsv(element, f.tag, at<std::vector<std::int32_t>>(record, f));
+        return true;
+    case Kind::ValueItems:
+        writeValueItems(f, record, element);
+        return true;
+    case Kind::Child: {
+        auto* child = new TiXmlElement(f.tag);
+        const bool ok = f.nested->write(member, *child, nullptr);
+        return appendChild(f, element, child, ok);
+    }
+    case Kind::ChildList: {
+        auto* child = new TiXmlElement(f.tag);
+        const bool ok = f.nested->write(member, *child, f.s.itemTag);
+        return appendChild(f, element, child, ok);
+    }
+    }
+    return true;
+}
+
+// ---- reading
+bool readAttribute(const RecordTable& table, const FieldDesc& f, const TiXmlElement& element, void* record)
+{
+    const Settings& s = f.s;
+    const char* text = element.Attribute(f.tag);
+    if (text == nullptr) {
+        io::attributeMissing(s, table.mapperName, f.tag);
+        if (s.missing == Missing::Keep)
+            return true;
+        if (s.missing == Missing::Fail)
+            return false;
+        const Scalar& v = f.hasFallback ? f.fallback : f.preset;
+        switch (f.type) {
+        case ValueType::Int32:
+        case ValueType::UInt16:
+        case ValueType::UInt8:
+        case ValueType::Int64:
+            // The integer read gives 0 for a missing attribute.
+            storeInteger(f, record, f.hasFallback ? v.integer : 0);
+            break;
+        case ValueType::Bool:
+            store(f, record, v.integer != 0);
+            break;
+        case ValueType::Float:
+            store(f, record, static_cast<float>(v.real));
+            break;
+        case ValueType::Double:
+            store(f, record, v.real);
+            break;
+        case ValueType::String:
+        case ValueType::Fixed:
+            storeText(f, record, v.text != nullptr ? v.text : "");
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
+    switch (f.type) {
+    case ValueType::Bool: {
+        bool value = f.preset.integer != 0;
+        xmltext::parseBool(text, value);
+        store(f, record, value);
+        break;
+    }
+    case ValueType::Int64:
+        store(f, record, xmltext::parseInt64(text));
+        break;
+    case ValueType::Int32:
+    case ValueType::UInt16:
+    case ValueType::UInt8:
+        // Narrow fields keep the low bits of the int read.
+        storeInteger(f, record, static_cast<std::uint32_t>(xmltext::parseInt32(text)));
+        break;
+    case ValueType::Double: {
+        double value = f.preset.real;
+        xmltext::parseDouble(text, value);
+        store(f, record, value);
+        break;
+    }
+    case ValueType::Float: {
+        float value = static_cast<float>(f.preset.real);
+        xmltext::parseFloat(text, value);
+        store(f, record, value);
+        break;
+    }
+    case ValueType::String:
+    case ValueType::Fixed:
+        storeText(f, record, text);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool readCsv(const RecordTable& table, const FieldDesc& f, const TiXmlElement& element, void* record)
+{
+    const char* text = element.Attribute(f.tag);
+    if (text == nullptr) {
+        io::attributeMissing(f.s, table.mapperName, f.tag);
+        if (f.s.missing == Missing::Keep)
+            return true;
+        if (f.s.missing == Missing::Fail)
+            return false;
+    }
+    std::vector<std::int32_t> values;
+    io::readCsv(text, values);
+    store(f, record, std::move(values));
+    return true;
+}
+
+template <class M>
+bool readItems(const FieldDesc& f, const TiXmlElement* item, const char* attr, void* record)
+{
+    const Settings& s = f.s;
+    M values;
+    for (; item != nullptr; item = item->NextSiblingElement(s.itemTag)) {
+        const char* text = item->Attribute(attr);
+        if (text == nullptr) {
+            if (s.itemAttrRequired == Tri::Yes)
+                return false;
+            if (s.itemsWithoutAttr != Tri::Yes)
+                continue;
+        }
+        typename M::value_type value{};
+        if constexpr (std::is_same_v<typename M::value_type, std::string>)
+            value = text != nullptr ? text : "";
+        else
+            value = text != nullptr ? xmltext::parseInt32(text) : 0;
+        if constexpr (std::is_same_v<M, std::set<std::string>>)
+            values.insert(std::move(value));
+        else
+            values.push_back(std::move(value));
+    }
+    store(f, record, std::move(values));
+    return true;
+}
+
+bool readValueItems(const FieldDesc& f, const TiXmlElement& element, void* record)
+{
+    const Settings& s = f.s;
+    const char* attr = s.itemAttr != nullptr ? s.itemAttr : s.itemTag;
+    const TiXmlElement* wrapper = element.FirstChildElement(f.tag);
+    const TiXmlElement* item = wrapper != nullptr ? wrapper->FirstChildElement(s.itemTag) : nullptr;
+    if (s.wrapperRequired == Tri::Yes) {
+        if (wrapper == nullptr) {
+            io::childMissing(s, f.tag);
+            return false;
+        }
+        if (item == nullptr)
+            return true;
+    }
+    if (item == nullptr) {
+        if (wrapper == nullptr)
+            io::childMissing(s, f.tag);
+        if (s.missing == Missing::Keep)
+            return true;
+        if (s.missing == Missing::Fail)
+            return false;
+    }
+    switch (f.type) {
+    case ValueType::IntList:
+        return readItems<std::vector<std::int32_t>>(f, item, attr, record);
+    case ValueType::StringList:
+        return readItems<std::vector<std::string>>(f, item, attr, record);
+    default:
+        return readItems<std::set<std::string>>(f, item, attr, record);
+    }
+}
+
+// A child or list that is there but did not read: its failure rule, where
+// `fresh` is what the read produced.
+bool failedChild(const FieldDesc& f, void* record, Fresh& fresh)
+{
+    io::childFailed(f.s, f.tag);
+    if (f.s.failure == Failure::Store)
+        storeNested(f, record, fresh);
+    return f.s.failure != Failure::Propagate;
+}
+
+// A child element or list that is not there: its missing rule, or, with
+// missingCountsAsFailed, its failure rule on an empty value.
+bool missingChild(const FieldDesc& f, void* record)
+{
+    const Settings& s = f.s;
+    io::childMissing(s, f.tag);
+    if (s.missingAsFailure == Tri::Yes) {
+        Fresh empty(*f.nested);
+        return failedChild(f, record, empty);
+    }
+    if (s.missing == Missing::Fail)
+        return false;
+    if (s.missing == Missing::Reset) {
+        Fresh empty(*f.nested);
+        storeNested(f, record, empty);
+    }
+    return true;
+}
+
+bool readChild(const FieldDesc& f, const TiXmlElement& element, void* record)
+{
+    const TiXmlElement* child = element.FirstChildElement(f.tag);
+    if (child == nullptr)
+        return missingChild(f, record);
+    if (f.kind == Kind::Child && f.s.readInPlace == Tri::Yes) {
+        if (f.nested->read(*child, static_cast<char*>(record) + f.offset))
+            return true;
+        io::childFailed(f.s, f.tag);
+        return f.s.failure != Failure::Propagate;
+    }
+    Fresh fresh(*f.nested);
+    if (f.nested->read(*child, fresh.get())) {
+        storeNested(f, record, fresh);
+        return true;
+    }
+    return failedChild(f, record, fresh);
+}
+
+bool readField(const RecordTable& table, const FieldDesc& f, const TiXmlElement& element, void* record)
+{
+    if (f.s.unmapped == Tri::Yes || f.s.noRead == Tri::Yes)
+        return true;
+    bool ok = true;
+    if (f.customRead != nullptr) {
+        ok = f.customReadCall(f.customRead, element, record);
+    } else {
+        switch (f.kind) {
+        case Kind::Attribute:
+            ok = readAttribute(table, f, element, record);
+            break;
+        case Kind::Csv:
+            ok = readCsv(table, f, element, record);
+            break;
+        case Kind::ValueItems:
+            ok = readValueItems(f, element, record);
+            break;
+        case Kind::Child:
+        case Kind::ChildList:
+            ok = readChild(f, element, record);
+            break;
+        }
+    }
+    if (ok && f.afterRead != nullptr)
+        f.hookCall(f.afterRead, record);
+    return ok;
+}
+
+// ---- equality
+bool fieldEqual(const FieldDesc& f, const void* a, const void* b)
+{
+    switch (f.type) {
+    case ValueType::Int32:
+        return at<std::int32_t>(a, f) == at<std::int32_t>(b, f);
+    case ValueType::Bool:
+        return at<bool>(a, f) == at<bool>(b, f);
+    case ValueType::String:
+        return at<std::string>(a, f) == at<std::string>(b, f);
+    case ValueType::UInt16:
+        return at<std::uint16_t>(a, f) == at<std::uint16_t>(b, f);
+    case ValueType::UInt8:
+        return at<std::uint8_t>(a, f) == at<std::uint8_t>(b, f);
+    case ValueType::Int64:
+        return at<std::int64_t>(a, f) == at<std::int64_t>(b, f);
+    case ValueType::Float:
+        return at<float>(a, f) == at<float>(b, f);
+    case ValueType::Double:
+        return at<double>(a, f) == at<double>(b, f);
+    case ValueType::Fixed:
+        return std::strcmp(&at<char>(a, f), &at<char>(b, f)) == 0;
+    case ValueType::IntList:
+        return at<std::vector<std::int32_t>>(a, f) == at<std::vector<std::int32_t>>(b, f);
+    case ValueType::StringList:
+        return at<std::vector<std::string>>(a, f) == at<std::vector<std::string>>(b, f);
+    case ValueType::StringSet:
+        return at<std::set<std::string>>(a, f) == at<std::set<std::string>>(b, f);
+    case ValueType::Record:
+    case ValueType::RecordList:
+    case ValueType::Other:
+        return f.nested != nullptr && f.nested->equal != nullptr &&
+               f.nested->equal(static_cast<const char*>(a) + f.offset, static_cast<const char*>(b) + f.offset);
+    }
+    return false;
+}
+} // namespace
+
+bool writeFields(const RecordTable& table, const void* record, TiXmlElement& element)
+{
+    for (const FieldDesc& f : table.fields) {
+        if (!writeField(f, record, element))
+            return false;
+    }
+    return true;
+}
+
+bool readFields(const RecordTable& table, const TiXmlElement& element, void* record)
+{
+    for (const FieldDesc& f : table.fields) {
+        if (!readField(table, f, element, record))
+            return false;
+    }
+    return true;
+}
+
+bool tableFieldsEqual(const RecordTable& table, const void* a, const void* b)
+{
+    for (const FieldDesc& f : table.fields) {
+        if (!fieldEqual(f, a, b))
+            return false;
+    }
+    return true;
+}
+} // namespace kv::rec

@@ -2,6 +2,9 @@
 // "Attribute" element per entry, with "AttributeName" and "AttributeValue".
 
 #include "KVAttributeList.h"
+
+#include <tinyxml.h>
+
 #include "DomainXmlAccess.h"
 #include "RecordImpl.h"
 
