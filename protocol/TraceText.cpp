@@ -21,10 +21,18 @@ bool isNameChar(char c) {
 bool isSecretName(std::string_view name) {
     static constexpr std::array<std::string_view, 8> kParts = {"password", "passwd", "pwd",   "user",
                                                                "session",  "key",    "token", "secret"};
+    // Credentials whose names hold none of the parts above, matched whole.
+    static constexpr std::string_view kWholeNames[] = {
+        "pupw",          // a device's password on an outside platform
+        "ddnsaccounts",  // the account at a DDNS provider
+    };
     std::string lower(name);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (std::string_view part : kParts) {
         if (lower.find(part) != std::string::npos) return true;
+    }
+    for (std::string_view whole : kWholeNames) {
+        if (lower == whole) return true;
     }
     return false;
 }

@@ -11,7 +11,8 @@ bool traceLevelOn(int level);
 
 // A copy of a message body fit for a trace: the values of attributes that carry
 // credentials or tokens (names containing "password", "passwd", "pwd", "user",
-// "session", "key", "token" or "secret", in any letter case) are replaced by "***".
+// "session", "key", "token" or "secret", in any letter case, and the whole names
+// "PuPW" and "DDNSAccounts") are replaced by "***".
 // Everything else, text that is not XML included, is kept as it is.
 std::string maskSecretAttributes(std::string_view body);
 

@@ -28,6 +28,28 @@ TEST(TraceText, MasksCredentialAndTokenAttributes) {
     for (const Case& c : cases) EXPECT_EQ(maskSecretAttributes(c.body), c.masked) << c.body;
 }
 
+// Credentials named without any of the usual parts are masked by their whole
+// name: the platform password "PuPW" and the DDNS account "DDNSAccounts".
+TEST(TraceText, MasksCredentialsNamedWhole) {
+    struct Case {
+        const char* body;
+        const char* masked;
+    };
+    const Case cases[] = {
+        {"<Viss3XParam HttpServerIP=\"10.0.0.9\" HttpServerPort=\"80\" PuID=\"cam-7\" PuPW=\"s3cret\" />",
+         "<Viss3XParam HttpServerIP=\"10.0.0.9\" HttpServerPort=\"80\" PuID=\"cam-7\" PuPW=\"***\" />"},
+        {"<AlcatelSIPParam ServPort=\"5060\" pupw='x' />", "<AlcatelSIPParam ServPort=\"5060\" pupw='***' />"},
+        {"<DDNSParam DDNSEnableFlag=\"true\" DDNSProviderId=\"2\" DDNSAccounts=\"me@ddns\" "
+         "DDNSDomainName=\"cam.example\" DDNSPassword=\"pw\" />",
+         "<DDNSParam DDNSEnableFlag=\"true\" DDNSProviderId=\"2\" DDNSAccounts=\"***\" "
+         "DDNSDomainName=\"cam.example\" DDNSPassword=\"***\" />"},
+        // Whole names only: longer names that merely contain them are kept.
+        {"<A PuPWHint=\"h\" DDNSAccountsCount=\"3\" XPuPW=\"y\" />",
+         "<A PuPWHint=\"h\" DDNSAccountsCount=\"3\" XPuPW=\"y\" />"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(maskSecretAttributes(c.body), c.masked) << c.body;
+}
+
 TEST(TraceText, ClassNamesAreReadable) {
     struct Local {
         virtual ~Local() = default;
