@@ -2,8 +2,11 @@
 
 #include "BrushParam.h"
 #include "DueNorthAbilityParam.h"
+#include "FisheyePTZParam.h"
+#include "FisheyePTZParamItem.h"
 #include "GuardPosAbilityParam.h"
 #include "InfraredLampAbilityParam.h"
+#include "InternalPTZParam.h"
 #include "LightParam.h"
 #include "MagnifyPTSpeedParam.h"
 #include "MaxOpticalMagnificationParam.h"
@@ -11,10 +14,16 @@
 #include "PTSpeedTable.h"
 #include "PTZAbility.h"
 #include "PTZAbilityParam.h"
+#include "PTZControlDeviceItem.h"
+#include "PTZControlDeviceParam.h"
+#include "PTZControlDeviceParamItem.h"
 #include "PTZKeeper.h"
+#include "PTZKeyboardParam.h"
 #include "PTZNorth.h"
 #include "PTZOSDParam.h"
 #include "PTZOperationInfo.h"
+#include "PTZParam.h"
+#include "PTZParamEx.h"
 #include "PTZPointParam.h"
 #include "PTZPreset.h"
 #include "PTZProtocol.h"
@@ -38,20 +47,27 @@
 #include "TourAbilityParam.h"
 #include "TraceAbilityParam.h"
 #include "VerticalMaxPositionParam.h"
+#include "VirtualPTZParam.h"
+#include "VirtualPTZParamItem.h"
 
 void registerPtzDomains(std::vector<DomainRegistration>& out)
 {
     // In type-id order.
-    appendDomainRegistrations<PTCheckParam, PTZAbility, PTZAbilityParam, PTZKeeper, PTZNorth,
-                              PTZOperationInfo, PTZPointParam, PTZPreset, PTZProtocol, PTZScan,
-                              PTZSpeed, PTZSpeedParam, PTZStageToSpeedParam, PTZTimer,
-                              PTZTimerTimeSegment, PTZTour, PTZTourNode, PTZTourPoint,
-                              PTZTraceCmdItem, PTZTrack, ScanAbilityParam, TemperatureCheckParam,
-                              TourAbilityParam, TraceAbilityParam, BrushParam, LightParam,
+    appendDomainRegistrations<PTCheckParam, PTZAbility, PTZAbilityParam, PTZKeeper,
+                              PTZKeyboardParam, PTZNorth, PTZOperationInfo, PTZParam, PTZParamEx,
+                              PTZPointParam, PTZPreset, PTZProtocol, PTZScan, PTZSpeed,
+                              PTZSpeedParam, PTZStageToSpeedParam, PTZTimer, PTZTimerTimeSegment,
+                              PTZTour, PTZTourNode, PTZTourPoint, PTZTraceCmdItem, PTZTrack,
+                              ScanAbilityParam, TemperatureCheckParam, TourAbilityParam,
+                              TraceAbilityParam, BrushParam, LightParam,
                               MaxOpticalMagnificationParam>(out);
     // Nested only: no row of the type table.
-    appendDomainRegistrations<PTZOSDParam, MagnifyPTSpeedParam, PTSpeedTable, TiltAngleDisplayParam,
-                              VerticalMaxPositionParam, PresetPosAbilityParam, GuardPosAbilityParam,
-                              InfraredLampAbilityParam, DueNorthAbilityParam, TimerAbilityParam,
-                              ThreeDimensionalPositionAbilityParam>(out);
+    appendDomainRegistrations<PTZOSDParam, InternalPTZParam, VirtualPTZParam, VirtualPTZParamItem,
+                              PTZControlDeviceItem, PTZControlDeviceParam,
+                              PTZControlDeviceParamItem, MagnifyPTSpeedParam, PTSpeedTable,
+                              TiltAngleDisplayParam, VerticalMaxPositionParam,
+                              PresetPosAbilityParam, GuardPosAbilityParam, InfraredLampAbilityParam,
+                              DueNorthAbilityParam, TimerAbilityParam,
+                              ThreeDimensionalPositionAbilityParam, FisheyePTZParamItem,
+                              FisheyePTZParam>(out);
 }
