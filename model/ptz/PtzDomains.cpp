@@ -46,9 +46,11 @@
 #include "TimerAbilityParam.h"
 #include "TourAbilityParam.h"
 #include "TraceAbilityParam.h"
+#include "UserDefinedPTZ.h"
 #include "VerticalMaxPositionParam.h"
 #include "VirtualPTZParam.h"
 #include "VirtualPTZParamItem.h"
+#include "ZMAParam.h"
 
 void registerPtzDomains(std::vector<DomainRegistration>& out)
 {
@@ -59,7 +61,7 @@ void registerPtzDomains(std::vector<DomainRegistration>& out)
                               PTZSpeedParam, PTZStageToSpeedParam, PTZTimer, PTZTimerTimeSegment,
                               PTZTour, PTZTourNode, PTZTourPoint, PTZTraceCmdItem, PTZTrack,
                               ScanAbilityParam, TemperatureCheckParam, TourAbilityParam,
-                              TraceAbilityParam, BrushParam, LightParam,
+                              TraceAbilityParam, ZMAParam, BrushParam, LightParam, UserDefinedPTZ,
                               MaxOpticalMagnificationParam>(out);
     // Nested only: no row of the type table.
     appendDomainRegistrations<PTZOSDParam, InternalPTZParam, VirtualPTZParam, VirtualPTZParamItem,
