@@ -2,8 +2,19 @@
 
 #include "BrushParam.h"
 #include "DueNorthAbilityParam.h"
+#include "FisheyeAbility.h"
+#include "FisheyeDewarpMode.h"
+#include "FisheyeDewarpModeParam.h"
+#include "FisheyeMountAbility.h"
+#include "FisheyeMountParam.h"
 #include "FisheyePTZParam.h"
 #include "FisheyePTZParamItem.h"
+#include "FisheyePTZPreset.h"
+#include "FisheyeParam.h"
+#include "FisheyeRegionDewarp.h"
+#include "FisheyeVideoAbility.h"
+#include "FisheyeVideoLayout.h"
+#include "FisheyeVideoLayoutSupport.h"
 #include "GuardPosAbilityParam.h"
 #include "InfraredLampAbilityParam.h"
 #include "InternalPTZParam.h"
@@ -39,6 +50,7 @@
 #include "PTZTraceCmdItem.h"
 #include "PTZTrack.h"
 #include "PresetPosAbilityParam.h"
+#include "RegionDewarp.h"
 #include "ScanAbilityParam.h"
 #include "TemperatureCheckParam.h"
 #include "ThreeDimensionalPositionAbilityParam.h"
@@ -48,6 +60,7 @@
 #include "TraceAbilityParam.h"
 #include "UserDefinedPTZ.h"
 #include "VerticalMaxPositionParam.h"
+#include "VideoRect.h"
 #include "VirtualPTZParam.h"
 #include "VirtualPTZParamItem.h"
 #include "ZMAParam.h"
@@ -62,7 +75,11 @@ void registerPtzDomains(std::vector<DomainRegistration>& out)
                               PTZTour, PTZTourNode, PTZTourPoint, PTZTraceCmdItem, PTZTrack,
                               ScanAbilityParam, TemperatureCheckParam, TourAbilityParam,
                               TraceAbilityParam, ZMAParam, BrushParam, LightParam, UserDefinedPTZ,
-                              MaxOpticalMagnificationParam>(out);
+                              MaxOpticalMagnificationParam, VideoRect, FisheyeDewarpMode,
+                              FisheyeDewarpModeParam, FisheyeMountAbility, FisheyeMountParam,
+                              FisheyePTZPreset, FisheyeRegionDewarp, FisheyeVideoAbility,
+                              FisheyeVideoLayout, RegionDewarp, FisheyeAbility, FisheyeParam,
+                              FisheyeVideoLayoutSupport>(out);
     // Nested only: no row of the type table.
     appendDomainRegistrations<PTZOSDParam, InternalPTZParam, VirtualPTZParam, VirtualPTZParamItem,
                               PTZControlDeviceItem, PTZControlDeviceParam,

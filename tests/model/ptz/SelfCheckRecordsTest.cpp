@@ -106,7 +106,7 @@ TEST(PtzArea, Registration)
 {
     std::vector<DomainRegistration> entries;
     registerPtzDomains(entries);
-    ASSERT_EQ(entries.size(), 51u);
+    ASSERT_EQ(entries.size(), 64u);
     for (const auto& [name, typeId] : {std::pair{"PTCheckParam", 236}, std::pair{"PTZPointParam", 247},
                                        std::pair{"TemperatureCheckParam", 350}}) {
         SCOPED_TRACE(name);
