@@ -1,0 +1,25 @@
+// PTZ capability records: PTZAbilityParam with its capability records and
+// lists, PTZAbility and PTZProtocol.
+
+#include "PTZAbility.h"
+#include "PTZAbilityParam.h"
+#include "RecordImpl.h"
+
+KV_RECORD_IMPL(PTZProtocol, KV_PTZProtocol_FIELDS)
+KV_RECORD_IMPL(PTZOSDParam, KV_PTZOSDParam_FIELDS)
+KV_RECORD_IMPL(MaxOpticalMagnificationParam, KV_MaxOpticalMagnificationParam_FIELDS)
+KV_RECORD_IMPL(TraceAbilityParam, KV_TraceAbilityParam_FIELDS)
+KV_RECORD_IMPL(TourAbilityParam, KV_TourAbilityParam_FIELDS)
+KV_RECORD_IMPL(ScanAbilityParam, KV_ScanAbilityParam_FIELDS)
+KV_RECORD_IMPL(TiltAngleDisplayParam, KV_TiltAngleDisplayParam_FIELDS)
+KV_RECORD_IMPL(VerticalMaxPositionParam, KV_VerticalMaxPositionParam_FIELDS)
+KV_RECORD_IMPL(PresetPosAbilityParam, KV_PresetPosAbilityParam_FIELDS)
+KV_RECORD_IMPL(GuardPosAbilityParam, KV_GuardPosAbilityParam_FIELDS)
+KV_RECORD_IMPL(InfraredLampAbilityParam, KV_InfraredLampAbilityParam_FIELDS)
+KV_RECORD_IMPL(DueNorthAbilityParam, KV_DueNorthAbilityParam_FIELDS)
+KV_RECORD_IMPL(TimerAbilityParam, KV_TimerAbilityParam_FIELDS)
+KV_RECORD_IMPL(ThreeDimensionalPositionAbilityParam, KV_ThreeDimensionalPositionAbilityParam_FIELDS)
+KV_RECORD_IMPL(BrushParam, KV_BrushParam_FIELDS)
+KV_RECORD_IMPL(LightParam, KV_LightParam_FIELDS)
+KV_RECORD_IMPL(PTZAbilityParam, KV_PTZAbilityParam_FIELDS)
+KV_RECORD_IMPL(PTZAbility, KV_PTZAbility_FIELDS)
