@@ -1,8 +1,9 @@
 #include "DeviceDomains.h"
 
+#include "CameraInfo.h"
 #include "KVAttributeList.h"
 
 void registerDeviceDomains(std::vector<DomainRegistration>& out)
 {
-    appendDomainRegistrations<KVAttributeList>(out);
+    appendDomainRegistrations<CameraInfo, KVAttributeList>(out);
 }

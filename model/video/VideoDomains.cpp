@@ -1,9 +1,10 @@
 #include "VideoDomains.h"
 
+#include "VideoChannelStatistic.h"
 #include "VideoEncodeQuality.h"
 #include "VideoResolution.h"
 
 void registerVideoDomains(std::vector<DomainRegistration>& out)
 {
-    appendDomainRegistrations<VideoEncodeQuality, VideoResolution>(out);
+    appendDomainRegistrations<VideoChannelStatistic, VideoEncodeQuality, VideoResolution>(out);
 }
