@@ -153,13 +153,105 @@ std::string ioEvent()
                        source("IOAlarmInSourceParam", 1, " ValidLevel=\"1\"") + kLinkage + kPTZ + kOut + kRecord);
 }
 
+std::string timeStruct(const char* tag)
+{
+    return elementText(tag, "TimeZone=\"-480\" DaylightSavingTime=\"1\" Year=\"2014\" Month=\"3\" Day=\"1\" "
+                            "DayOfWeek=\"6\" Hour=\"23\" Minute=\"59\" Second=\"58\" Milliseconds=\"120\"");
+}
+
+std::string ptzAction()
+{
+    return elementText("AlarmPTZAction", "EventTypeId=\"1\" DeviceId=\"dev-1\" CameraId=\"2\" ComId=\"1\" PtzId=\"3\" "
+                                         "PtzOperationCmd=\"goto 4\" PtzOperationCmdLen=\"6\" Reserve=\"9\"");
+}
+
+std::string overlayAction()
+{
+    return elementText("AlarmOverlayAction", "EventTypeId=\"1\" DeviceId=\"dev-1\" ChannelId=\"2\"",
+                       elementText("OSDInfo", "AreaID=\"1\" ArrowID=\"2\" Type=\"3\" EnableFlag=\"true\" "
+                                              "ShowMode=\"1\" Info=\"ALARM\""));
+}
+
+const std::string kCameraOut = listOf("AlarmOutActionList", outAction());
+const std::string kCameraPTZ = listOf("AlarmPTZActionList", ptzAction());
+const std::string kCameraActions = kCameraOut + listOf("AlarmRecordActionList", recordAction()) + kCameraPTZ +
+                                   listOf("AlarmOverlayActionList", overlayAction());
+const std::string kCameraEvent = "EventId=\"1\" PolicyId=\"2\" DeviceId=\"dev-1\" CameraId=\"3\" "
+                                 "MotionDetectionEnableFlag=\"true\"";
+
+std::string recordSet(const char* tag)
+{
+    return elementText(tag,
+                       "DeviceId=\"dev-1\" DeviceIP=\"10.0.0.2\" DeviceType=\"1\" SourceType=\"2\" SourceId=\"3\" "
+                       "MajorType=\"4\" MinorType=\"5\" Description=\"door open\"",
+                       timeStruct("AlarmBeginTime") + timeStruct("AlarmEndTime"));
+}
+
 const std::vector<Sample>& samples()
 {
     static const std::vector<Sample> all = {
+        {1, "AlarmAction",
+         elementText("AlarmAction", "DeviceId=\"dev-1\" MajorType=\"2\" MinorType=\"3\" SourceId=\"in-1\"",
+                     elementText("SendMailAction", "SendMailFlag=\"true\" CameraId=\"1\" SendPictureFlag=\"true\"") +
+                         listOf("AlarmPTZList", elementText("AlarmPTZActionEx", "CameraId=\"2\" PtzCmd=\"goto 1\"")) +
+                         listOf("AlarmOutList", elementText("AlarmOut", "AlarmOut=\"1\"") +
+                                                    elementText("AlarmOut", "AlarmOut=\"3\"")))},
+        {2, "AlarmData",
+         elementText("AlarmData", "AlarmSourceId=\"1\" AlarmSourceName=\"door\" AlarmTime=\"1400000000\" "
+                                  "AlarmType=\"2\" EventType=\"3\" AlarmCode=\"4\" AlarmFlag=\"1\"")},
+        {3, "AlarmEvent", elementText("AlarmEvent", "AlarmType=\"1\" AlarmId=\"2\"")},
         {4, "AlarmExType", elementText("AlarmExType", "MajorType=\"2\" MinorType=\"-1\" AlarmExTypeName=\"motion\"")},
+        {5, "AlarmInDevice", elementText("AlarmInDevice", "AlarmInId=\"1\" AlarmInName=\"door\" AlarmInValidLevel=\"1\"")},
+        {6, "AlarmInDeviceInfo", elementText("AlarmInDeviceInfo", "AlarmInId=\"2\" AlarmInName=\"window\"")},
+        {9, "AlarmInfoExQueryParam",
+         elementText("AlarmInfoExQueryParam",
+                     "DeviceId=\"dev-1\" DeviceIP=\"10.0.0.2\" SourceId=\"3\" SelectMode=\"1\" SourceName=\"door\" "
+                     "MajorType=\"4\" MinorType=\"-1\" AlarmBeginTime=\"100\" AlarmEndTime=\"200\"",
+                     timeStruct("AlarmBeginTimeStruct") + timeStruct("AlarmEndTimeStruct"))},
+        {11, "AlarmInStatistic", elementText("AlarmInStatistic", "AlarmInId=\"1\" AlarmInStatus=\"255\" LastAlarmTime=\"9\"")},
+        {12, "AlarmIOEvent",
+         elementText("AlarmIOEvent", "EventId=\"1\" PolicyId=\"2\" AlarmInId=\"3\" AlarmIOEnableFlag=\"true\" "
+                                     "DeviceId=\"dev-1\"",
+                     schedule("ScheduleTimeParam") + kCameraActions)},
+        {13, "AlarmLogQueryParam",
+         elementText("AlarmLogQueryParam", "DeviceId=\"dev-1\" DeviceIp=\"10.0.0.2\" SourceId=\"in-1\" StartTime=\"1\" "
+                                           "EndTime=\"2\" AlarmType=\"3\" AlarmMajorType=\"4\" AlarmMinorType=\"5\"")},
+        {14, "AlarmLogRecordSet",
+         elementText("AlarmLogRecordSet",
+                     "DeviceId=\"dev-1\" DeviceIp=\"10.0.0.2\" AlarmSrcId=\"in-1\" AlarmDescription=\"door\" "
+                     "AlarmType=\"1\" AlarmMajorType=\"2\" AlarmMinorType=\"3\" AlarmSourceId=\"4\" "
+                     "AlarmSourceName=\"front\" AlarmTime=\"5\" AlarmStartTime=\"6\" AlarmEndTime=\"7\" "
+                     "DeviceType=\"8\" EventType=\"9\" AlarmCode=\"-5\" AlarmFlag=\"1\"")},
         {15, "AlarmOutAction", outAction()},
+        {16, "AlarmOutDevice",
+         elementText("AlarmOutDevice", "AlarmOutId=\"1\" AlarmOutName=\"siren\" AlarmValidSignal=\"1\" AlarmMode=\"2\" "
+                                       "AlarmOutFrequency=\"2.500000\" AlarmTime=\"30\" ActivatedStartTime=\"100\" "
+                                       "ActivatedEndTime=\"200\"")},
+        {17, "AlarmOutDeviceInfo", elementText("AlarmOutDeviceInfo", "AlarmOutId=\"1\" AlarmOutName=\"siren\"")},
+        {18, "AlarmOutStatistic", elementText("AlarmOutStatistic", "AlarmOutId=\"2\" AlarmOutStatus=\"1\" LastAlarmTime=\"7\"")},
+        {19, "AlarmOverlayAction", overlayAction()},
+        {20, "AlarmParam", elementText("AlarmParam", "AlarmInterval=\"60\"")},
+        {21, "AlarmPTZAction", ptzAction()},
+        {22, "AlarmPTZActionEx", elementText("AlarmPTZActionEx", "CameraId=\"2\" PtzCmd=\"goto 1\"")},
         {23, "AlarmRecordAction", recordAction()},
+        {24, "AlarmRecordPolicy",
+         elementText("AlarmRecordPolicy", "PreTime=\"5\" DelayTime=\"10\" Locked=\"true\" Opened=\"true\"",
+                     listOf("AlarmEventList", elementText("AlarmEvent", "AlarmType=\"1\" AlarmId=\"2\"")))},
+        {25, "AlarmServiceParam",
+         elementText("AlarmServiceParam", "AlarmCenterEnableFlag=\"true\" AlarmCenterServerIP=\"10.0.0.9\" "
+                                          "AlarmCenterServerPort=\"65535\" IPProtoVer=\"1\"")},
+        {27, "AlarmType", elementText("AlarmType", "AlarmTypeId=\"3\" AlarmTypeName=\"motion\"")},
+        {64, "CameraMaskEvent",
+         elementText("CameraMaskEvent", "DetectType=\"1\" EventId=\"2\" PolicyId=\"3\" DeviceId=\"dev-1\" CameraId=\"4\"",
+                     listOf("AlarmOutAction", outAction()) + listOf("AlarmRecordAction", recordAction()) +
+                         listOf("AlarmPTZAction", ptzAction()) + listOf("AlarmOverlayAction", overlayAction()))},
         {95, "DetectionArea", elementText("DetectionArea", "TopX=\"10\" TopY=\"20\" Width=\"30\" High=\"40\"")},
+        {123, "DiskAlarmParam",
+         elementText("DiskAlarmParam", "DiskFullAlarmCheckFlag=\"true\" MaxDiskPercent=\"95\" MinDiskPercent=\"5\" "
+                                       "DiskErrorAlarmCheckFlag=\"true\"")},
+        {124, "DiskAlarmParamV2",
+         elementText("DiskAlarmParamV2", "Interval=\"10\" AlarmThreshold=\"90\" AlarmEnableFlag=\"true\"",
+                     kCameraOut + kCameraPTZ)},
         {188, "MotionDetectionAbility",
          elementText("MotionDetectionAbility",
                      "MotionDetectionStreamID=\"2\" MaxSensitivity=\"6\" MinSensitivity=\"1\" DefaultSensitivity=\"3\" "
@@ -169,11 +261,58 @@ const std::vector<Sample>& samples()
          elementText("MotionDetectionAbilityConfigure",
                      "MinSensitivity=\"1\" MaxSensitivity=\"6\" MaxWidthCellNumber=\"44\" MaxHeightCellNumber=\"36\" "
                      "DefaultSensitivity=\"3\" DefaultWidthCellNumber=\"22\" DefaultHeightCellNumber=\"18\"")},
+        {190, "MotionDetectionEvent",
+         elementText("MotionDetectionEvent", kCameraEvent,
+                     motion("MotionDetectionParam") + schedule("ScheduleTimeParam") + kCameraActions)},
+        {191, "MotionDetectionEventV2",
+         elementText("MotionDetectionEventV2", kCameraEvent,
+                     motionV2("MotionDetectionParam") + schedule("ScheduleTimeParam") + kCameraActions)},
         {193, "MotionDetectionParam", motion("MotionDetectionParam")},
         {194, "MotionDetectionParamV2", motionV2("MotionDetectionParamV2")},
+        {201, "NetworkAlarmParam",
+         elementText("NetworkAlarmParam", "Interval=\"5\"",
+                     listOf("NetworkAlarmEventList",
+                            elementText("NetworkAlarmEvent", "", source("NetworkAlarmSourceParam", 5) + kLinkage + kPTZ)))},
+        {209, "OcclusionDetectionEvent",
+         elementText("OcclusionDetectionEvent", "DeviceId=\"dev-1\" CameraId=\"2\" OcclusionDetectionEnableFlag=\"true\"",
+                     occlusion("OcclusionDetectionParam") + schedule("ScheduleTimeParam") + kCameraOut + kCameraPTZ)},
         {210, "OcclusionDetectionParam", occlusion("OcclusionDetectionParam")},
+        {220, "PIRAlarmAbility", elementText("PIRAlarmAbility", "PIRAlarmSupportFlag=\"true\"")},
         {221, "PIRAlarmEvent",
          elementText("PIRAlarmEvent", "", source("PIRAlarmSourceParam", 22) + kOut + kRecord + kPTZ + kLinkage)},
+        {312, "SendMailAction", elementText("SendMailAction", "SendMailFlag=\"true\" CameraId=\"1\" SendPictureFlag=\"true\"")},
+        {379, "VideoLoseDetectionEvent",
+         elementText("VideoLoseDetectionEvent", "DeviceId=\"dev-1\" CameraId=\"2\" VideoLoseDetectionEnableFlag=\"true\"",
+                     kCameraOut + kCameraPTZ)},
+        {406, "AlarmInfo",
+         elementText("AlarmInfo",
+                     "DeviceId=\"dev-1\" DeviceIp=\"10.0.0.2\" DeviceType=\"1\" SourceType=\"2\" SourceId=\"3\" "
+                     "SourceName=\"door\" MajorType=\"4\" MinorType=\"5\" AlarmFlag=\"1\" AlarmTime=\"1400000000\" "
+                     "Description=\"open\"",
+                     timeStruct("StructAlarmTime"))},
+        {407, "AlarmInfoRecordSet", recordSet("AlarmInfoRecordSet")},
+        {419, "ManualAlarmParam",
+         elementText("ManualAlarmParam", "AlarmMajorType=\"1\" AlarmMinorType=\"2\" AlarmSourceId=\"3\" "
+                                         "AlarmSourceType=\"4\" AlarmStatus=\"1\"")},
+        {1105, "AlarmInId", elementText("AlarmInId", "Id=\"6\"")},
+        {1115, "AlarmQueryInfo",
+         elementText("AlarmQueryInfo",
+                     "DeviceId=\"dev-1\" DeviceIP=\"10.0.0.2\" SourceId=\"in-1\" SourceName=\"door\" MajorType=\"1\" "
+                     "MinorType=\"2\"",
+                     elementText("QueryInfo",
+                                 "RecordMode=\"1\" DeviceId=\"dev-1\" ChannelId=\"2\" SelectMode=\"1\" MajorType=\"4\" "
+                                 "MinorType=\"5\" Precision=\"6\" RecordSegmentInterval=\"7\"",
+                                 timeStruct("BeginTime") + timeStruct("EndTime")))},
+        {1116, "AlarmQueryResult",
+         elementText("AlarmQueryResult", "", listOf("AlarmInfoList", recordSet("AlarmInfoRecordSet")))},
+        {1920, "AlarmPushParam", elementText("AlarmPushParam", "ChannelID=\"token-1\" SystemType=\"1\"")},
+        {1921, "AppTokenList",
+         elementText("AppTokenList", "",
+                     listOf("AppTokenList", elementText("AlarmPushParam", "ChannelID=\"token-1\" SystemType=\"1\"") +
+                                                elementText("AlarmPushParam", "ChannelID=\"token-2\" SystemType=\"2\"")))},
+        {1922, "AlarmPushServerAddress",
+         elementText("AlarmPushServerAddress", "ApiKey=\"key-1\" AlarmServerDNS=\"push.example.com\"")},
+        {1923, "AlarmPushSwitchParam", elementText("AlarmPushSwitchParam", "AlarmPushFlag=\"true\"")},
         {5001, "AlarmActionPolicy",
          elementText(
              "AlarmActionPolicy", "AlarmType=\"3\" AlarmId=\"1\"",
@@ -186,6 +325,9 @@ const std::vector<Sample>& samples()
                                                        elementText("Attribute",
                                                                    "AttributeName=\"to\" AttributeValue=\"a@x\""))))))},
         {5014, "NVRIntelligenceAlarm", source("NVRIntelligenceAlarm", 6), "SessionParam"},
+        {5019, "SystemAlarmParam",
+         elementText("SystemAlarmParam", "DiskFullAlarmEnableFlag=\"true\" DiskIOErrorAlarmEnableFlag=\"true\" "
+                                         "DiskLostAlarmEnableFlag=\"true\"")},
         {5020, "VideoLostAlarmParam", source("VideoLostAlarmParam", 7), "SessionParam"},
         {5054, "AlarmSourceParam", source("AlarmSourceParam", 9)},
         {5055, "IOAlarmInSourceParam", source("IOAlarmInSourceParam", 1, " ValidLevel=\"1\"")},
@@ -331,10 +473,17 @@ TEST(AlarmRegistry, RegistrationMatchesTheTypeTable)
     }
     EXPECT_EQ(nested, std::set<int>(std::begin(kNestedOnly), std::end(kNestedOnly)));
 
+    // Every alarm row of the type table, each with its sample.
+    std::set<int> rows;
+    for (const DomainTypeRow& row : domainTypeRows())
+        if (row.area == DomainArea::Alarm)
+            rows.insert(row.typeId);
+    EXPECT_EQ(rows.size(), 78u);
+    EXPECT_EQ(registered, rows);
     std::set<int> sampled;
     for (const Sample& s : samples())
         sampled.insert(s.typeId);
-    EXPECT_EQ(registered, sampled);
+    EXPECT_EQ(sampled, rows);
 }
 
 TEST(AlarmRegistry, EveryRecordRoundTrips)
