@@ -13,6 +13,8 @@
 
 #include "DetectionAreaV2.h"
 
+#include <tinyxml.h>
+
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -22,7 +24,6 @@
 #include "CredentialScrambler.h"
 #include "RecordImpl.h"
 
-KV_RECORD_META(DetectionAreaV2, KV_DetectionAreaV2_FIELDS)
 KV_RECORD_CLASS_IMPL(DetectionAreaV2, KV_DetectionAreaV2_FIELDS)
 KV_RECORD_MAPPER_GLUE(DetectionAreaV2)
 
