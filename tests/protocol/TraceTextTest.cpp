@@ -28,6 +28,14 @@ TEST(TraceText, MasksCredentialAndTokenAttributes) {
     for (const Case& c : cases) EXPECT_EQ(maskSecretAttributes(c.body), c.masked) << c.body;
 }
 
+TEST(TraceText, ClassNamesAreReadable) {
+    struct Local {
+        virtual ~Local() = default;
+    };
+    EXPECT_NE(traceClassName(Local{}).find("Local"), std::string::npos);
+    EXPECT_EQ(demangledTypeName(typeid(std::string).name()).find("std::"), 0u);
+}
+
 // "ChannelID" is an app's push token inside "AlarmPushParam" elements only;
 // elsewhere it is a channel number.
 TEST(TraceText, MasksPushTokensOnlyInsideAlarmPushParam) {
@@ -63,14 +71,6 @@ TEST(TraceText, MasksPushTokensOnlyInsideAlarmPushParam) {
               "</Parameters>\n");
     // The token of a body cut off inside the element is masked too.
     EXPECT_EQ(maskSecretAttributes("<AlarmPushParam ChannelID=\"abc"), "<AlarmPushParam ChannelID=\"***");
-}
-
-TEST(TraceText, ClassNamesAreReadable) {
-    struct Local {
-        virtual ~Local() = default;
-    };
-    EXPECT_NE(traceClassName(Local{}).find("Local"), std::string::npos);
-    EXPECT_EQ(demangledTypeName(typeid(std::string).name()).find("std::"), 0u);
 }
 
 }  // namespace
