@@ -4,11 +4,13 @@
 // command protocol and 198.18.1.3 for a device of the older protocol), joined
 // by a veth pair. Searches fill the list, a row click reads the camera's
 // settings over a session, Motify changes the devices by each route, a double
-// click asks the browser hook for the device's page. Needs root.
+// click asks the browser hook for the device's page. Needs root (skipped
+// without it, failed under CI=true).
 #include "AppTestSupport.h"
 #include "CVantorinDlg.h"
 #include "LocalAdapters.h"
 #include "NetNamespace.h"
+#include "NetnsRequirement.h"
 #include "OlderAnnouncer.h"
 #include "OlderConfigResponder.h"
 #include "Resources.h"
@@ -45,7 +47,7 @@ class SearcherToolNetns : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sim::canCreateNamespaces()) << "these tests create network namespaces and need root";
+        KV_REQUIRE_NAMESPACES();
         ASSERT_TRUE(host.create());
         ASSERT_TRUE(dev.create());
         ASSERT_TRUE(sim::connectVeth(host, "s1", kHostIp, dev, "d1", kCameraIp, 24));

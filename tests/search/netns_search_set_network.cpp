@@ -29,6 +29,8 @@ protected:
     void SetUp() override
     {
         SearchNetns::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         dev = &addDevicePair();
         sim::SimAdapter current;
         current.netId = 1;

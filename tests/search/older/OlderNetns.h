@@ -17,6 +17,7 @@
 #include "DeviceSummaryInfo.h"
 #include "IDeviceDiscoveryListener.h"
 #include "NetNamespace.h"
+#include "NetnsRequirement.h"
 
 namespace older_test {
 
@@ -27,7 +28,7 @@ protected:
     // "d<k-1>" 198.18.k.2, /24.
     void SetUp() override
     {
-        ASSERT_TRUE(sim::canCreateNamespaces()) << "these tests create network namespaces and need root";
+        KV_REQUIRE_NAMESPACES();
         ASSERT_TRUE(host.create());
         ASSERT_TRUE(dev.create());
         addPair();

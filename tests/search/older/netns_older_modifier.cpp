@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         OlderNetns::SetUp();
-        if (HasFatalFailure())
+        if (IsSkipped() || HasFatalFailure())
             return;
         info.deviceId = "OLDDEV-7";
         info.ip = devIp(1);
@@ -324,7 +324,7 @@ protected:
     void SetUp() override
     {
         OlderModifierTest::SetUp();
-        if (HasFatalFailure())
+        if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(host.ip({"addr", "add", "2001:db8:1::1/64", "dev", "h0", "nodad"}));
         ASSERT_TRUE(dev.ip({"addr", "add", "2001:db8:1::2/64", "dev", "d0", "nodad"}));
