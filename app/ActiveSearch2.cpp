@@ -140,7 +140,7 @@ void ActiveSearch2::OnBnClickedStart()
         return;
     }
     std::vector<std::string> names;
-    getEthernetAdapterNames(names);
+    getAddressedEthernetAdapterNames(names);
     m_olderListener.setNetworkCardNameList(names);
     m_olderListener.setDeviceFilterFlag(true);
     m_olderListener.setDeviceSearcherListener(m_discoveryListener);

@@ -507,8 +507,10 @@ int CVantorinDlg::setNetworkOverMulticast(const HostNetwork& host, const User& u
     updateData(true);
     InetAddr source = multicastSource();
     DeviceSearchResult device = m_currentDevice;
+    // Only adapters with an address take part: an attempt from one without
+    // would have no address of its own to send from.
     std::vector<std::string> names;
-    getEthernetAdapterNames(names);
+    getAddressedEthernetAdapterNames(names);
     if (names.empty()) {
         return kErrNoAdapter;
     }
@@ -556,8 +558,9 @@ int CVantorinDlg::configureOldDeviceOnAdapters(const InetAddr& source, const Hos
     network.setPrimaryDNSIp(host.getPrimaryDNSIp().c_str());
     network.setSpareDNSIp(host.getSpareDNSIp().c_str());
 
+    // As for set-network, only adapters with an address take part.
     std::vector<std::string> names;
-    getEthernetAdapterNames(names);
+    getAddressedEthernetAdapterNames(names);
     if (names.empty()) {
         return kErrNoAdapter;
     }

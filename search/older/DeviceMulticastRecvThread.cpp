@@ -109,6 +109,10 @@ int DeviceMulticastRecvThread::openTransfers()
     for (const auto& name : names) {
         SafePointer<ITransfer> transfer;
         const int rc = openTransfer(name, m_group, transfer);
+        // An adapter without an IPv4 address is passed over; any other
+        // failure ends the start.
+        if (rc == kErrNoAdapterAddress)
+            continue;
         if (rc != 0)
             return rc;
         const int fd = transfer->getSocket()->getHandle();
@@ -116,7 +120,7 @@ int DeviceMulticastRecvThread::openTransfers()
         m_transfers[fd] = transfer;
         ++m_openSockets;
     }
-    return 0;
+    return m_transfers.empty() ? kErrNoAdapterAddress : 0;
 }
 
 int DeviceMulticastRecvThread::openTransfer(const std::string& adapterName, const InetAddr& group,

@@ -49,9 +49,10 @@ public:
     ~DeviceMulticastRecvThread() override;
 
     void setNetworkCardNameList(const std::vector<std::string>& names);
-    // 0; -11 when running; -661 without adapter names or listener; -214 an
-    // adapter without IPv4 address; -203, -215 or an open error of a socket;
-    // -12 when the thread cannot start. A failed start leaves no socket open.
+    // 0; -11 when running; -661 without adapter names or listener; -214 when
+    // no adapter has an IPv4 address (adapters without one, or unknown names,
+    // are passed over); -203, -215 or an open error of a socket; -12 when the
+    // thread cannot start. A failed start leaves no socket open.
     int start();
     // Ends the thread, forgets the kept devices and closes the sockets.
     void stop();

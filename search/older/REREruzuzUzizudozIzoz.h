@@ -23,7 +23,8 @@ public:
     // The local adapters to listen on (a copy is kept).
     void setNetworkCardNameList(const std::vector<std::string>& names);
     // 0, -11 (running), -12 (no thread), -661 (no adapters or no listener),
-    // or an error of opening a socket (-203, -214, -215, ...).
+    // -214 (no adapter with an IPv4 address; those without one are passed
+    // over), or an error of opening a socket (-203, -215, ...).
     int start();
     void stop();
     void setDeviceSearcherListener(IDeviceDiscoveryListener* listener);

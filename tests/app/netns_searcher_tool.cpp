@@ -207,6 +207,29 @@ TEST_F(SearcherToolNetns, MulticastSearchListsDevicesOfBothProtocols)
     EXPECT_FALSE(dialog->multicastPage().isItemEnabled(res::kMulticastStop));
 }
 
+TEST_F(SearcherToolNetns, MulticastSearchPassesOverAnAdapterWithoutAddress)
+{
+    // The first Ethernet adapter of the machine has no IPv4 address (a bridge
+    // port, say): the searches run on the others.
+    setLocalAdapterSource(std::make_shared<FixedAdapterSource>(std::vector<LocalAdapterInfo>{
+        {"x0", kAdapterTypeEthernet, {}}, {"s1", kAdapterTypeEthernet, {kHostIp}}}));
+    open();
+    searchByMulticast(true);
+    EXPECT_EQ(dialog->deviceList().itemCount(), 2);
+    EXPECT_TRUE(dialog->multicastPage().isItemEnabled(res::kMulticastStop));
+
+    // The change goes out of the adapter with the address, in one attempt.
+    clickRow(rowOf("CAM-0001"));
+    dialog->setItemText(res::kDeviceIP, "198.18.1.51");
+    motify();
+    const auto shown = messages.shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Modify success!");
+    ASSERT_EQ(setNetwork.requestCount(), 1u);
+    EXPECT_EQ(setNetwork.requests()[0].fromIp, kHostIp);
+    EXPECT_EQ(setNetwork.adapter().localIp, "198.18.1.51");
+}
+
 TEST_F(SearcherToolNetns, RangeSearchListsTheDevice)
 {
     inDevice([&] {

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "DeviceMulticastRecvThread.h"
+#include "LocalAdapters.h"
 #include "OlderAnnouncer.h"
 #include "OlderMessages.h"
 #include "OlderNetns.h"
@@ -212,14 +213,53 @@ TEST_F(OlderListenerTest, StartRules)
     EXPECT_EQ(sim::openDescriptorCount(), open);
     listener.stop();
 
-    // The second adapter has no address: -214, no thread, nothing left open.
+    // No adapter has an address: -214, no thread, nothing left open.
     const int before = sim::openDescriptorCount();
-    REREruzuzUzizudozIzoz partial;
+    REREruzuzUzizudozIzoz none;
     const int withObject = sim::openDescriptorCount();
-    EXPECT_EQ(startListener(partial, {"h0", "missing"}), -214);
-    EXPECT_EQ(partial.impl()->openSocketCount(), 0);
+    EXPECT_EQ(startListener(none, {"missing", "gone"}), -214);
+    EXPECT_EQ(none.impl()->openSocketCount(), 0);
     EXPECT_EQ(sim::openDescriptorCount(), withObject);
     EXPECT_GE(withObject, before);
+}
+
+TEST_F(OlderListenerTest, AnAdapterWithoutAnAddressIsPassedOver)
+{
+    // A veth pair in the searcher's namespace, up, without an IPv4 address;
+    // the listener asks the system's adapter table there.
+    ASSERT_TRUE(host.ip({"link", "add", "x0", "type", "veth", "peer", "name", "x1"}));
+    ASSERT_TRUE(host.ip({"link", "set", "x0", "up"}));
+    ASSERT_TRUE(host.ip({"link", "set", "x1", "up"}));
+    REREruzuzUzizudozIzoz listener;
+    listener.setAdapterAddressLookup(nullptr);
+    listener.setDeviceSearcherListener(&collector);
+    {
+        sim::NetnsScope in(host);
+        ASSERT_TRUE(in.ok());
+        setLocalAdapterSource(nullptr);
+        std::vector<std::string> names;
+        getEthernetAdapterNames(names);
+        ASSERT_EQ(names.size(), 3u);
+        listener.setNetworkCardNameList(names);
+        ASSERT_EQ(listener.start(), 0);
+    }
+    EXPECT_EQ(listener.impl()->openSocketCount(), 1);
+    sim::OlderAnnouncer announcer;
+    openAnnouncer(announcer, 1);
+    ASSERT_TRUE(announcer.announce(23, device("HEARD", devIp(1))));
+    ASSERT_TRUE(collector.waitFor(1));
+    EXPECT_EQ(collector.ids(), std::vector<std::string>{"HEARD"});
+    listener.stop();
+
+    // Only the adapters without an address: nothing to listen on.
+    REREruzuzUzizudozIzoz none;
+    none.setAdapterAddressLookup(nullptr);
+    none.setDeviceSearcherListener(&collector);
+    none.setNetworkCardNameList({"x0", "x1"});
+    sim::NetnsScope in(host);
+    ASSERT_TRUE(in.ok());
+    EXPECT_EQ(none.start(), -214);
+    EXPECT_EQ(none.impl()->openSocketCount(), 0);
 }
 
 TEST_F(OlderListenerTest, RestartLeaksNothing)
