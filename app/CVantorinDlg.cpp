@@ -691,7 +691,7 @@ void CVantorinDlg::OnBnClickedMotify()
         showMessage(m_successText);
         return;
     }
-    showMessage(result == routes::kErrWrongCredentials ? routes::kMsgWrongCredentials : routes::kMsgSameGateway);
+    showMessage(routes::isCredentialsRefusal(result) ? routes::kMsgWrongCredentials : routes::kMsgSameGateway);
 }
 
 void CVantorinDlg::OnNMClickDeviceList(const kvui::NotifyHeader& /*header*/, long* result)
@@ -725,7 +725,7 @@ void CVantorinDlg::OnNMClickDeviceList(const kvui::NotifyHeader& /*header*/, lon
             m_primaryDNS.clear();
             m_spareDNS.clear();
             m_subnetMask = kFallbackMask;
-            if (read == routes::kErrWrongCredentials) {
+            if (routes::isCredentialsRefusal(read)) {
                 showMessage(routes::kMsgWrongCredentials);
             }
         }

@@ -8,6 +8,7 @@
 // without it, failed under CI=true).
 #include "AppTestSupport.h"
 #include "CVantorinDlg.h"
+#include "ChangeRoutes.h"
 #include "LocalAdapters.h"
 #include "NetNamespace.h"
 #include "NetnsRequirement.h"
@@ -294,6 +295,37 @@ TEST_F(SearcherToolNetns, RowClickRefusedByTheDeviceShowsTheCredentialsMessage)
     EXPECT_EQ(shown[0].text,
               "For Getting subnet mask and gateway,the device need to fill in the correct user name and password\n");
     EXPECT_EQ(shown[0].caption, "Device Searcher Tool");
+}
+
+TEST_F(SearcherToolNetns, WrongCredentialsShowTheCredentialsMessage)
+{
+    // The device refuses a wrong user name with -507 and a wrong password
+    // with -508 (its own check of what the form sends); both are bad
+    // credentials, on a row click and after Motify.
+    open();
+    searchByMulticast(false);
+    setNetwork.setForcedCode(-508);   // the multicast route fails, the session route decides
+    const struct {
+        const char* user;
+        const char* password;
+    } cases[] = {{"nobody", kPassword}, {kUser, "wrong"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + " / " + c.password);
+        messages.clear();
+        dialog->setItemText(res::kUserName, c.user);
+        dialog->setItemText(res::kPassword, c.password);
+        clickRow(rowOf("CAM-0001"));
+        EXPECT_EQ(text(res::kSubnetMask), "255.255.255.0");
+        EXPECT_EQ(text(res::kGateway), "");
+        dialog->setItemText(res::kDeviceIP, "198.18.1.90");
+        motify();
+        const auto shown = messages.shown();
+        ASSERT_EQ(shown.size(), 2u);
+        for (const auto& message : shown)
+            EXPECT_EQ(message.text, routes::kMsgWrongCredentials);
+    }
+    EXPECT_EQ(session.requestCount(sim::kCmdGetAdapters), 0u);
+    EXPECT_EQ(session.adapters()[1].localIp, kCameraIp);
 }
 
 TEST_F(SearcherToolNetns, MotifyChangesTheCameraOverSetNetwork)
