@@ -25,6 +25,8 @@ constexpr int kErrBind = -203;
 constexpr int kErrNoAdapterAddress = -214;
 constexpr int kErrRecv = -212;
 constexpr int kErrRecvTimeout = -213;
+// A refusal whose error number is 0: the device could not process the command.
+constexpr int kErrRefused = -502;
 // Receive failures in a row after which the attempt gives up before its
 // deadline (a socket that fails at once would otherwise be polled busily).
 constexpr int kMaxFailedReceives = 100;
@@ -255,7 +257,9 @@ int ZEZOzoDirizaZevuzudo::recvResponeCommand(ITransfer* transfer)
             return 0;
         if (response.getSucceedFlag() == -1 && response.getErrorNo() == -210)
             return 0;
-        // Any other verdict: keep listening until the deadline.
+        // Any other verdict is the device's refusal: it ends the attempt at
+        // once with the device's error number.
+        return response.getErrorNo() != 0 ? response.getErrorNo() : kErrRefused;
     }
 }
 

@@ -7,8 +7,11 @@
 // The device is named only by the device ID inside the command.
 //
 // The attempt keeps one deadline (5000 ms) for its response; datagrams that
-// are not a response to the configure command are skipped. Every path closes
-// the socket and leaves the group before setHostNetwork returns.
+// are not a response to the configure command are skipped. A response that
+// refuses (SucceedFlag other than 0, and not the tolerated -1 with ErrorNo
+// -210) ends the attempt at once with the device's ErrorNo (-502 when that is
+// 0). Every path closes the socket and leaves the group before setHostNetwork
+// returns.
 
 #include "AdapterAddressLookup.h"
 #include "DeviceNetwork.h"
@@ -34,7 +37,8 @@ public:
     // IPv4 or IPv6); 0 when the device accepted. -1 for an IP version other
     // than 1 and 2, -2 no transfer, -202 no socket, -203 the local socket or
     // the group could not be set up, -210 send failed, -212 receive failed,
-    // -213 no response within the deadline.
+    // -213 no response within the deadline, the device's ErrorNo when it
+    // refused (-502 for a refusal without one).
     int setHostNetwork(InetAddr& address, DeviceNetwork& network);
     // The same from the named adapter's first IPv4 address (null or empty
     // name: from `address`); -214 when the adapter has no IPv4 address, -6

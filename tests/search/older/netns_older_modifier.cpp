@@ -142,15 +142,36 @@ TEST_F(OlderModifierTest, ToleratedErrorCountsAsSuccess)
     EXPECT_EQ(attempt(modifier, hostIp(1), newSettings()), 0);
 }
 
-TEST_F(OlderModifierTest, RefusalWaitsOutTheDeadline)
+TEST_F(OlderModifierTest, ARefusalEndsTheAttemptWithTheDevicesErrorNumber)
 {
-    responder.setAnswer(1, -1);
     startDevice();
-    ZEZOzoDirizaZevuzudo modifier;
-    modifier.setResponseTimeoutMs(1500);
-    EXPECT_EQ(attempt(modifier, hostIp(1), newSettings()), -213);
-    EXPECT_EQ(responder.received().size(), 1u);
+    const struct {
+        std::int32_t succeedFlag;
+        std::int32_t errorNo;
+        int expected;
+    } cases[] = {
+        {1, -508, -508},
+        {-1, -5, -5},    // -1 with any number but -210 is a refusal
+        {1, 17, 17},
+        {1, 0, -502},    // a refusal without a number of its own
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.succeedFlag) + " / " + std::to_string(c.errorNo));
+        // The refusal decides at once (a deadline of a minute is not waited
+        // out).
+        responder.pushScript({sim::olderResponse(401, c.succeedFlag, c.errorNo)});
+        ZEZOzoDirizaZevuzudo modifier;
+        modifier.setResponseTimeoutMs(60000);
+        EXPECT_EQ(attempt(modifier, hostIp(1), newSettings()), c.expected);
+    }
+    EXPECT_EQ(responder.received().size(), 4u);
     EXPECT_EQ(responder.info().ip, devIp(1));   // nothing taken
+
+    // The device's own refusal, after its check.
+    responder.setAnswer(1, -12);
+    ZEZOzoDirizaZevuzudo modifier;
+    EXPECT_EQ(attempt(modifier, hostIp(1), newSettings()), -12);
+    EXPECT_EQ(responder.info().ip, devIp(1));
 }
 
 TEST_F(OlderModifierTest, SilentDeviceTimesOutAfterFiveSeconds)
@@ -174,7 +195,6 @@ TEST_F(OlderModifierTest, SkipsEverythingThatIsNotItsResponse)
         lying,                              // a response that does not read
         sim::olderPacket(16, sim::olderBroadcastBody(info)),   // an announcement
         sim::olderResponse(300, 0, 0),      // a response to another command
-        sim::olderResponse(401, 1, -5),     // a verdict that is no success
         sim::olderResponse(401, 0, 0),      // the answer
     });
     startDevice();
