@@ -59,11 +59,14 @@ void DeviceMulticastRecvThread::setAdapterAddressLookup(AdapterAddressLookup loo
 
 bool DeviceMulticastRecvThread::addSearchDeviceIPRange(const char* first, const char* last)
 {
+    KVMUTEX_GUARD(guard, m_mutex);
+    // Asked for, the filter is on, even when this range is refused: ranges
+    // that are all invalid let nothing through rather than everything.
+    m_rangesAsked = true;
     std::uint32_t from = 0;
     std::uint32_t to = 0;
     if (first == nullptr || last == nullptr || !IPv4RangeSet::parse(first, from) || !IPv4RangeSet::parse(last, to))
         return false;
-    KVMUTEX_GUARD(guard, m_mutex);
     return m_ranges.add(from, to);
 }
 
@@ -203,8 +206,10 @@ int DeviceMulticastRecvThread::run()
                 DeviceSummaryInfo summary;
                 HostNetwork network;
                 const int rc = m_handler.handle(it->second.get(), access, summary, network);
-                if (rc == 0)
+                if (rc == 0) {
                     handleCommand(access, summary, network);
+                    ++m_handled;
+                }
                 else if (rc != kRecvTimeout)
                     ++m_dropped;
             } else if (state == SocketReadSelect::kStateNothing) {
@@ -226,7 +231,7 @@ void DeviceMulticastRecvThread::handleCommand(const DeviceAccessParam&, const De
         if (m_listener != nullptr) {
             std::uint32_t address = 0;
             const bool valid = IPv4RangeSet::parse(summary.getDeviceIP(), address);
-            if (m_ranges.empty() || (valid && isInRange(address)))
+            if (!m_rangesAsked || (valid && isInRange(address)))
                 m_listener->onDeviceDiscovered(summary);
         }
     }

@@ -61,6 +61,9 @@ public:
     void setDeviceFilterFlag(bool on);
     // Adds first..last (dotted IPv4 texts) to the range filter; false, and
     // nothing added, when a text is not an IPv4 address or last < first.
+    // Every call turns the filter on, also a refused one: once ranges were
+    // asked for, only devices inside the valid ones are reported (none when
+    // no range was valid). Ranges are never taken out again.
     bool addSearchDeviceIPRange(const char* first, const char* last);
 
     // Where adapter names become addresses (the process default otherwise).
@@ -68,6 +71,9 @@ public:
 
     // Datagrams that did not decode, since construction.
     int droppedCount() const { return m_dropped.load(); }
+    // Announcements that decoded (reported or filtered out), since
+    // construction.
+    int handledCount() const { return m_handled.load(); }
     // Sockets open now.
     int openSocketCount() const { return m_openSockets.load(); }
 
@@ -94,9 +100,11 @@ private:
     std::map<int, SafePointer<ITransfer>> m_transfers;
     SocketReadSelect m_waitSet;
     IPv4RangeSet m_ranges;
+    bool m_rangesAsked = false;   // guarded by m_mutex, like m_ranges
     AdapterAddressLookup m_lookup;
     // Lets stop end a wait at once.
     WakeEvent m_wake{m_waitSet};
     std::atomic<int> m_dropped{0};
+    std::atomic<int> m_handled{0};
     std::atomic<int> m_openSockets{0};
 };

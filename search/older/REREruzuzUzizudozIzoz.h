@@ -29,6 +29,8 @@ public:
     void stop();
     void setDeviceSearcherListener(IDeviceDiscoveryListener* listener);
     void setDeviceFilterFlag(bool on);
+    // Adds a range to the filter; every call turns the filter on, also a
+    // refused one (see DeviceMulticastRecvThread).
     bool addSearchDeviceIPRange(const char* first, const char* last);
 
     // Where adapter names become their IPv4 addresses.

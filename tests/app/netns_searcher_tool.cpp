@@ -259,6 +259,33 @@ TEST_F(SearcherToolNetns, RangeSearchListsTheDevice)
     EXPECT_TRUE(page.isItemEnabled(res::kRangeClear));
 }
 
+TEST_F(SearcherToolNetns, RangeRowsWithoutAValidRangeStartNothing)
+{
+    open();
+    QTabBar* bar = dialog->tabControl()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    ActiveSearch2& page = dialog->rangePage();
+    ASSERT_TRUE(page.isVisible());
+    // The page takes a row whose end is no address (as it always has).
+    page.setItemText(res::kBeginIP, kHostIp);
+    page.setItemText(res::kEndIP, "198.18.1.x");
+    QTest::mouseClick(page.controlById(res::kRangeAdd), Qt::LeftButton);
+    ASSERT_EQ(page.rangeList().itemCount(), 1);
+    QTest::mouseClick(page.controlById(res::kRangeStart), Qt::LeftButton);
+    // Nothing to sweep: the page stays stopped, its rows editable.
+    EXPECT_TRUE(page.isItemEnabled(res::kRangeStart));
+    EXPECT_TRUE(page.isItemEnabled(res::kRangeAdd));
+    EXPECT_TRUE(page.isItemEnabled(res::kRangeClear));
+    EXPECT_TRUE(page.isItemEnabled(res::kRangeDelete));
+    // An older device announcing itself meanwhile is not listed.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    pumpUntil([&] {
+        announcer.announce(20, older);
+        return std::chrono::steady_clock::now() > until;
+    });
+    EXPECT_EQ(dialog->deviceList().itemCount(), 0);
+}
+
 TEST_F(SearcherToolNetns, RowClickReadsTheCamerasSettingsOverASession)
 {
     open();

@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <thread>
 #include <map>
 #include <mutex>
 #include <string>
@@ -102,5 +104,17 @@ private:
     std::condition_variable m_changed;
     std::vector<DeviceSummaryInfo> m_found;
 };
+
+// Polls a condition until it holds; false after `timeoutMs`.
+inline bool eventually(const std::function<bool()>& condition, int timeoutMs = 10000)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
 
 } // namespace older_test

@@ -179,6 +179,38 @@ TEST_F(OlderListenerTest, RangeFilter)
     listener.stop();
 }
 
+TEST_F(OlderListenerTest, RangesAskedForButNoneValidLetNothingThrough)
+{
+    // A range the user typed that is no address range at all still asks for
+    // a filter: without any valid range nothing may be reported, not every
+    // device on the network.
+    REREruzuzUzizudozIzoz listener;
+    EXPECT_FALSE(listener.addSearchDeviceIPRange("198.18.1.1", "not an address"));
+    EXPECT_FALSE(listener.addSearchDeviceIPRange("198.18.1.20", "198.18.1.1"));
+    ASSERT_EQ(startListener(listener, {"h0"}), 0);
+    sim::OlderAnnouncer announcer;
+    openAnnouncer(announcer, 1);
+    for (const char* id : {"A", "B", "C"})
+        ASSERT_TRUE(announcer.announce(23, device(id, devIp(1))));
+    // Announcements travel in order: once a later one has been taken in,
+    // the earlier ones were too.
+    ASSERT_TRUE(announcer.announce(23, device("D", devIp(1))));
+    const int dropped = listener.impl()->droppedCount();
+    ASSERT_TRUE(older_test::eventually([&] { return listener.impl()->handledCount() >= 4; }));
+    EXPECT_TRUE(collector.found().empty());
+    EXPECT_EQ(listener.impl()->droppedCount(), dropped);
+    listener.stop();
+
+    // A valid range added later is the filter.
+    ASSERT_TRUE(listener.addSearchDeviceIPRange("198.18.1.2", "198.18.1.2"));
+    ASSERT_EQ(startListener(listener, {"h0"}), 0);
+    ASSERT_TRUE(announcer.announce(23, device("OUTSIDE", "198.18.1.3")));
+    ASSERT_TRUE(announcer.announce(23, device("INSIDE", devIp(1))));
+    ASSERT_TRUE(collector.waitFor(1));
+    EXPECT_EQ(collector.ids(), std::vector<std::string>{"INSIDE"});
+    listener.stop();
+}
+
 TEST_F(OlderListenerTest, HearsEveryAdapterOnlyOnce)
 {
     addPair();
