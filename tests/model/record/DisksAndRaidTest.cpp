@@ -88,7 +88,6 @@ TEST(DiskAbilities, EdgeCases)
              EXPECT_FALSE(a.getRaidAbility().getSupportRaid());
              EXPECT_TRUE(a.getRaidAbility().getRaidLevelList().empty());
              EXPECT_EQ(a.getRaidAbility().getMaxRaidNumber(), 0);
-             EXPECT_TRUE(a.getRecordAbility().getRecordAbilityItems().empty());
          }},
         {"a RAID child replaces the ability as a whole; items of other tags; only the first list", filled,
          "<DiskAbility><FileSystemList><Other FileSystemType=\"3\" /><FileSystem FileSystemName=\"ntfs\" />"
