@@ -12,7 +12,7 @@ function(kv_add_gtest)
   # GCC 12 reports out-of-bounds copies inside libstdc++'s string concatenation
   # of temporaries that cannot happen (the test tables build many such texts).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${A_NAME} PRIVATE -Wno-array-bounds)
+    target_compile_options(${A_NAME} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
   endif()
   if(A_UNITY AND KV_UNITY)
     set_target_properties(${A_NAME} PROPERTIES UNITY_BUILD ON

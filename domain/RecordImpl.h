@@ -107,6 +107,17 @@ struct RecordHooks : DefaultRecordHooks<T>
 {
 };
 
+// Hooks whose default constructor stores one preset through a setter, as
+// derived records do for a field of their base:
+//
+//     template <> struct kv::rec::RecordHooks<Foo>
+//         : kv::rec::ConstructPreset<Foo, &FooBase::setSourceType, 1> {};
+template <class T, auto Setter, auto Value>
+struct ConstructPreset : DefaultRecordHooks<T>
+{
+    static void construct(T& record) { (record.*Setter)(Value); }
+};
+
 // ---- value types ---------------------------------------------------------------------------
 template <class T>
 inline constexpr bool kIsRecord = std::is_base_of_v<BaseDomain, T>;
@@ -201,6 +212,11 @@ struct NestedOpsOf
             return false;
     }
 };
+// A record type with a mapper (kv::noMapper records have none; they can only
+// be held unmapped).
+template <class E>
+concept HasMapper = !std::is_void_v<typename E::Xml>;
+
 template <class E>
 struct RecordOps : NestedOpsOf<E>
 {
@@ -217,7 +233,24 @@ struct RecordOps : NestedOpsOf<E>
                                    (requires(const E& x) { x == x; }) ? &RecordOps::equal : nullptr};
 };
 template <class E>
+    requires(!HasMapper<E>)
+struct RecordOps<E> : NestedOpsOf<E>
+{
+    static constexpr NestedOps kOps{sizeof(E), alignof(E), &RecordOps::construct, &RecordOps::destroy,
+                                   &RecordOps::moveAssign, nullptr, nullptr,
+                                   (requires(const E& x) { x == x; }) ? &RecordOps::equal : nullptr};
+};
+template <class E>
 struct RecordListOps : NestedOpsOf<std::vector<E>>
+{
+    using V = std::vector<E>;
+    static constexpr NestedOps kOps{sizeof(V), alignof(V), &RecordListOps::construct, &RecordListOps::destroy,
+                                   &RecordListOps::moveAssign, nullptr, nullptr,
+                                   (requires(const E& x) { x == x; }) ? &RecordListOps::equal : nullptr};
+};
+template <class E>
+    requires HasMapper<E>
+struct RecordListOps<E> : NestedOpsOf<std::vector<E>>
 {
     using V = std::vector<E>;
     static bool write(const void* value, TiXmlElement& element, const char* itemTag)
@@ -367,6 +400,13 @@ constexpr bool fieldIsValid(const O&... options)
     constexpr ValueType type = valueTypeOf<M>();
     if (type == ValueType::Other)
         return false;  // only a hand-mapped or unmapped field may have another type
+    if constexpr (kIsRecord<M>) {
+        if constexpr (!HasMapper<M>)
+            return false;  // a record without mapper is held unmapped
+    } else if constexpr (kIsRecordList<M>) {
+        if constexpr (!HasMapper<typename IsVector<M>::Element>)
+            return false;
+    }
     if (type == ValueType::StringList || type == ValueType::StringSet ||
         (type == ValueType::IntList && f.s.csv != Tri::Yes))
         return f.s.itemTag != nullptr;  // a value list needs kv::itemTag
@@ -659,7 +699,7 @@ bool fieldsEqual(const T& a, const T& b)
 
 #define KV_REC_FIELD_(Type, Name, ...)                                                           \
     static_assert(::kv::rec::fieldIsValid<Type>(__VA_ARGS__),                                   \
-                  "field " #Name ": a value list needs kv::itemTag; another type needs kv::custom"); \
+                  "field " #Name ": a value list needs kv::itemTag; a record without mapper or another type needs kv::custom or kv::unmapped"); \
     ::kv::rec::addField<Type>(                                                                    \
         builder, #Name, offsetof(Self, m_##Name),                                                 \
         ::kv::rec::SetterOf<::kv::rec::wantsSetter<Type>(options.s __VA_OPT__(, ) __VA_ARGS__)>:: \

@@ -15,25 +15,19 @@
 #include "RecordImpl.h"
 #include "SMTPActionParam.h"
 
-namespace
-{
-template <class T, int ActionType>
-struct ActionPreset : kv::rec::DefaultRecordHooks<T>
-{
-    static void construct(T& record) { record.setActionType(ActionType); }
-};
-} // namespace
-
 template <>
-struct kv::rec::RecordHooks<IOAlarmOutActionParam> : ActionPreset<IOAlarmOutActionParam, 1>
+struct kv::rec::RecordHooks<IOAlarmOutActionParam>
+    : kv::rec::ConstructPreset<IOAlarmOutActionParam, &AlarmActionParam::setActionType, 1>
 {
 };
 template <>
-struct kv::rec::RecordHooks<SMTPActionParam> : ActionPreset<SMTPActionParam, 2>
+struct kv::rec::RecordHooks<SMTPActionParam>
+    : kv::rec::ConstructPreset<SMTPActionParam, &AlarmActionParam::setActionType, 2>
 {
 };
 template <>
-struct kv::rec::RecordHooks<RecordActionParam> : ActionPreset<RecordActionParam, 4>
+struct kv::rec::RecordHooks<RecordActionParam>
+    : kv::rec::ConstructPreset<RecordActionParam, &AlarmActionParam::setActionType, 4>
 {
 };
 

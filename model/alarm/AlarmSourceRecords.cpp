@@ -14,33 +14,29 @@
 #include "RecordImpl.h"
 #include "VideoLostAlarmParam.h"
 
-namespace
-{
-template <class T, int SourceType>
-struct SourcePreset : kv::rec::DefaultRecordHooks<T>
-{
-    static void construct(T& record) { record.setSourceType(SourceType); }
-};
-} // namespace
-
 template <>
-struct kv::rec::RecordHooks<IOAlarmInSourceParam> : SourcePreset<IOAlarmInSourceParam, 1>
+struct kv::rec::RecordHooks<IOAlarmInSourceParam>
+    : kv::rec::ConstructPreset<IOAlarmInSourceParam, &AlarmSourceParam::setSourceType, 1>
 {
 };
 template <>
-struct kv::rec::RecordHooks<MotionDetectSourceParam> : SourcePreset<MotionDetectSourceParam, 2>
+struct kv::rec::RecordHooks<MotionDetectSourceParam>
+    : kv::rec::ConstructPreset<MotionDetectSourceParam, &AlarmSourceParam::setSourceType, 2>
 {
 };
 template <>
-struct kv::rec::RecordHooks<DiskAlarmSourceParam> : SourcePreset<DiskAlarmSourceParam, 3>
+struct kv::rec::RecordHooks<DiskAlarmSourceParam>
+    : kv::rec::ConstructPreset<DiskAlarmSourceParam, &AlarmSourceParam::setSourceType, 3>
 {
 };
 template <>
-struct kv::rec::RecordHooks<NetworkAlarmSourceParam> : SourcePreset<NetworkAlarmSourceParam, 5>
+struct kv::rec::RecordHooks<NetworkAlarmSourceParam>
+    : kv::rec::ConstructPreset<NetworkAlarmSourceParam, &AlarmSourceParam::setSourceType, 5>
 {
 };
 template <>
-struct kv::rec::RecordHooks<PIRAlarmSourceParam> : SourcePreset<PIRAlarmSourceParam, 22>
+struct kv::rec::RecordHooks<PIRAlarmSourceParam>
+    : kv::rec::ConstructPreset<PIRAlarmSourceParam, &AlarmSourceParam::setSourceType, 22>
 {
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 // The storage ability of a device: file systems, disk attributes, disk
 // partitions, the RAID ability and a record ability. The RAID ability is
-// reset to its defaults when its child is missing. The record ability is no
-// field: every constructor builds it empty, and nothing fills, writes or reads
-// it. Also the child "DiskAbility" of the hardware information.
+// reset to its defaults when its child is missing. The record ability is held
+// but never written or read. Also the child "DiskAbility" of the hardware
+// information.
 
 #include <vector>
 
@@ -18,9 +18,7 @@
     F(std::vector<FileSystem>, FileSystemList)                           \
     F(std::vector<DiskAttributeEx>, DiskAttributeExList)                 \
     F(std::vector<DiskSummaryInfo>, DiskSummaryInfoList)                 \
-    F(RaidAbility, RaidAbility, kv::resetIfMissing, kv::storeOnFailure)
+    F(RaidAbility, RaidAbility, kv::resetIfMissing, kv::storeOnFailure)  \
+    F(RecordAbility, RecordAbility, kv::unmapped)
 
-KV_RECORD_BEGIN(DiskAbility, BaseDomain, 5086, KV_DiskAbility_FIELDS)
-private:
-    RecordAbility m_RecordAbility;
-KV_RECORD_END(DiskAbility)
+KV_RECORD(DiskAbility, BaseDomain, 5086, KV_DiskAbility_FIELDS)
