@@ -4,7 +4,8 @@
 // region-of-interest ability, derived stream abilities, and the camera's video
 // parameters. Travels only inside the ability configuration.
 
-#include "AudioCodecTypeParams.h"
+#include "AudioDecodeTypeParam.h"
+#include "AudioEncodeTypeParam.h"
 #include "ROIAbility.h"
 #include "RecordDecl.h"
 #include "SVCStreamAbility.h"
