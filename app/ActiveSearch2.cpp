@@ -126,11 +126,20 @@ void ActiveSearch2::OnBnClickedStart()
         return;
     }
     m_sweep.clearIPRanges();
+    int validRanges = 0;
     for (int row = 0; row < m_rangeList.itemCount(); ++row) {
         const std::string begin = m_rangeList.itemText(row, 0);
         const std::string end = m_rangeList.itemText(row, 1);
-        m_sweep.addIPRange(begin.c_str(), end.c_str());
+        if (m_sweep.addIPRange(begin.c_str(), end.c_str())) {
+            ++validRanges;
+        }
         m_olderListener.addSearchDeviceIPRange(begin.c_str(), end.c_str());
+    }
+    // Rows that are no address range at all leave nothing to sweep and no
+    // range for the older listener: nothing starts, and the page stays
+    // stopped as after a failed start.
+    if (validRanges == 0) {
+        return;
     }
     m_sweep.setListener(m_searcherListener);
     m_sweep.setPort(static_cast<std::uint16_t>(m_port));
@@ -140,7 +149,7 @@ void ActiveSearch2::OnBnClickedStart()
         return;
     }
     std::vector<std::string> names;
-    getEthernetAdapterNames(names);
+    getAddressedEthernetAdapterNames(names);
     m_olderListener.setNetworkCardNameList(names);
     m_olderListener.setDeviceFilterFlag(true);
     m_olderListener.setDeviceSearcherListener(m_discoveryListener);

@@ -507,8 +507,10 @@ int CVantorinDlg::setNetworkOverMulticast(const HostNetwork& host, const User& u
     updateData(true);
     InetAddr source = multicastSource();
     DeviceSearchResult device = m_currentDevice;
+    // Only adapters with an address take part: an attempt from one without
+    // would have no address of its own to send from.
     std::vector<std::string> names;
-    getEthernetAdapterNames(names);
+    getAddressedEthernetAdapterNames(names);
     if (names.empty()) {
         return kErrNoAdapter;
     }
@@ -556,8 +558,9 @@ int CVantorinDlg::configureOldDeviceOnAdapters(const InetAddr& source, const Hos
     network.setPrimaryDNSIp(host.getPrimaryDNSIp().c_str());
     network.setSpareDNSIp(host.getSpareDNSIp().c_str());
 
+    // As for set-network, only adapters with an address take part.
     std::vector<std::string> names;
-    getEthernetAdapterNames(names);
+    getAddressedEthernetAdapterNames(names);
     if (names.empty()) {
         return kErrNoAdapter;
     }
@@ -688,7 +691,7 @@ void CVantorinDlg::OnBnClickedMotify()
         showMessage(m_successText);
         return;
     }
-    showMessage(result == routes::kErrWrongCredentials ? routes::kMsgWrongCredentials : routes::kMsgSameGateway);
+    showMessage(routes::isCredentialsRefusal(result) ? routes::kMsgWrongCredentials : routes::kMsgSameGateway);
 }
 
 void CVantorinDlg::OnNMClickDeviceList(const kvui::NotifyHeader& /*header*/, long* result)
@@ -722,7 +725,7 @@ void CVantorinDlg::OnNMClickDeviceList(const kvui::NotifyHeader& /*header*/, lon
             m_primaryDNS.clear();
             m_spareDNS.clear();
             m_subnetMask = kFallbackMask;
-            if (read == routes::kErrWrongCredentials) {
+            if (routes::isCredentialsRefusal(read)) {
                 showMessage(routes::kMsgWrongCredentials);
             }
         }

@@ -27,6 +27,11 @@ ChangeRoute chooseChangeRoute(int deviceType, const std::string& softwareVersion
                                                      : ChangeRoute::OlderConfigure;
 }
 
+bool isCredentialsRefusal(int code)
+{
+    return code == kErrWrongCredentials || code == kErrWrongUserName || code == kErrWrongPassword;
+}
+
 int changeMatchingAdapter(const std::string& ip, std::vector<HostNetwork>& adapters, const FormNetwork& form)
 {
     for (HostNetwork& adapter : adapters) {

@@ -56,7 +56,14 @@ inline constexpr const char* kMsgWrongCredentials =
     "For Getting subnet mask and gateway,the device need to fill in the correct user name and password\n";
 inline constexpr const char* kMsgSameGateway =
     "For Getting subnet mask and gateway,the device need to work in the same gateway.\n";
-// The device's answer to wrong credentials on the session route.
+// The device's answers to a login it refuses on the session route: -502 (it
+// could not use the request), -507 (wrong user name), -508 (wrong password).
 inline constexpr int kErrWrongCredentials = -502;
+inline constexpr int kErrWrongUserName = -507;
+inline constexpr int kErrWrongPassword = -508;
+
+// True for the codes after which the session route asks for other
+// credentials (the credentials message instead of the gateway one).
+bool isCredentialsRefusal(int code);
 
 } // namespace routes

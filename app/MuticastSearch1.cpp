@@ -42,8 +42,9 @@ void MuticastSearch1::loadLanguageTexts()
 
 void MuticastSearch1::OnBnClickedStart()
 {
+    // The Ethernet adapters with an IPv4 address: the others cannot search.
     std::vector<std::string> names;
-    getEthernetAdapterNames(names);
+    getAddressedEthernetAdapterNames(names);
     m_discovery.setNetworkCardNameList(names);
     m_discovery.setListener(m_listener);
     m_discovery.setFilterFlag(true);

@@ -1,9 +1,28 @@
-# kv_add_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s])
+# kv_add_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s] [UNITY] [OWN_PCH])
 # One GoogleTest program; every test in it becomes a CTest test carrying the labels.
+# Programs share the tests' precompiled header, except OWN_PCH ones (built with
+# other code-generation settings, such as the Qt programs' position-independent
+# code), which precompile the test headers for themselves. UNITY makes the
+# program a unity build too (the record area tests, whose files keep their
+# file-local names unique within the program).
 function(kv_add_gtest)
-  cmake_parse_arguments(A "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "UNITY;OWN_PCH" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${A_NAME} ${A_SOURCES})
   target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # GCC 12 reports out-of-bounds copies inside libstdc++'s string concatenation
+  # of temporaries that cannot happen (the test tables build many such texts).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${A_NAME} PRIVATE -Wno-array-bounds)
+  endif()
+  if(A_UNITY AND KV_UNITY)
+    set_target_properties(${A_NAME} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${KV_UNITY_BATCH_TESTS})
+  endif()
+  if(A_OWN_PCH)
+    target_precompile_headers(${A_NAME} PRIVATE ${KV_GTEST_PCH_HEADERS})
+  elseif(TARGET kv_gtest_pch)
+    target_precompile_headers(${A_NAME} REUSE_FROM kv_gtest_pch)
+  endif()
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
@@ -35,4 +54,23 @@ function(kv_add_fuzz)
   add_executable(fuzz_${A_NAME} ${A_SOURCES})
   target_link_libraries(fuzz_${A_NAME} PRIVATE ${A_LIBS})
   target_link_options(fuzz_${A_NAME} PRIVATE -fsanitize=fuzzer)
+endfunction()
+
+# ---- build means: unity builds and shared precompiled headers ------------------------
+# The record areas and the test programs are many small translation units that
+# parse the same heavy headers; unity builds merge them into batches and the
+# precompiled headers parse the common headers once per build.
+option(KV_UNITY "Compile the record areas and the test programs as unity builds" ON)
+set(KV_UNITY_BATCH_RECORDS 16 CACHE STRING "Source files per unity batch of a record area")
+set(KV_UNITY_BATCH_TESTS 8 CACHE STRING "Source files per unity batch of a test program")
+
+# kv_record_area_build(target): build settings of a record area library.
+function(kv_record_area_build target)
+  if(KV_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${KV_UNITY_BATCH_RECORDS})
+  endif()
+  if(TARGET kv_record_pch)
+    target_precompile_headers(${target} REUSE_FROM kv_record_pch)
+  endif()
 endfunction()

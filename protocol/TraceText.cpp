@@ -37,6 +37,28 @@ bool isSecretName(std::string_view name) {
     return false;
 }
 
+// Attributes that are secret only inside one element: "ChannelID" of an app
+// registered for alarm push is its push token (elsewhere it is a channel
+// number).
+bool isSecretIn(std::string_view element, std::string_view name) {
+    struct Scoped {
+        std::string_view element;
+        std::string_view name;
+    };
+    static constexpr std::array<Scoped, 1> kScoped = {{{"AlarmPushParam", "ChannelID"}}};
+    for (const Scoped& s : kScoped) {
+        if (s.element == element && s.name == name) return true;
+    }
+    return false;
+}
+
+// The name of the element whose tag opens at `open` ("<name"), or empty.
+std::string_view elementNameAt(std::string_view text, std::size_t open) {
+    std::size_t end = open + 1;
+    while (end < text.size() && isNameChar(text[end])) ++end;
+    return text.substr(open + 1, end - open - 1);
+}
+
 // The attribute name in front of a quote at `quote` ("name = "), or empty.
 std::string_view attributeNameBefore(std::string_view text, std::size_t quote) {
     std::size_t i = quote;
@@ -56,11 +78,15 @@ std::string maskSecretAttributes(std::string_view body) {
     std::string out;
     out.reserve(body.size());
     bool inTag = false;
+    std::string_view element;
     std::size_t i = 0;
     while (i < body.size()) {
         const char c = body[i];
         if (!inTag) {
-            if (c == '<') inTag = true;
+            if (c == '<') {
+                inTag = true;
+                element = elementNameAt(body, i);
+            }
             out.push_back(c);
             ++i;
             continue;
@@ -81,7 +107,8 @@ std::string maskSecretAttributes(std::string_view body) {
         const bool closed = close != std::string_view::npos;
         if (!closed) close = body.size();
         out.push_back(c);
-        if (isSecretName(attributeNameBefore(body, i))) {
+        const std::string_view name = attributeNameBefore(body, i);
+        if (isSecretName(name) || isSecretIn(element, name)) {
             out.append(kMask);
         } else {
             out.append(body.substr(i + 1, close - i - 1));

@@ -15,6 +15,8 @@ bool traceLevelOn(int level);
 // "PuPW" and "DDNSAccounts") are replaced by "***".
 // Everything else, text that is not XML included, is kept as it is.
 std::string maskSecretAttributes(std::string_view body);
+// Inside "AlarmPushParam" elements "ChannelID" is masked as well: there it is
+// an app's push token (elsewhere a channel number).
 
 // The readable form of a type name as std::type_info gives it.
 std::string demangledTypeName(const char* mangled);

@@ -118,11 +118,16 @@ int DeviceDiscoveryServiceImpl::start()
             if (rc == 0)
                 rc = openTransfer(receiveAddress, receiver, name);
             if (rc != 0) {
-                // A failed start leaves nothing open.
                 if (sender)
                     sender->close();
                 if (receiver)
                     receiver->close();
+                // An adapter without an IPv4 address (a bridge port, a bond
+                // member, an IPv6-only port) cannot take part: it is passed
+                // over. Any other failure ends the start.
+                if (rc == kErrNoAdapterAddress)
+                    continue;
+                // A failed start leaves nothing open.
                 closeTransfers();
                 return rc;
             }
@@ -132,6 +137,8 @@ int DeviceDiscoveryServiceImpl::start()
             m_receivers[handle] = receiver;
             ++m_activeReceivers;
         }
+        if (m_receivers.empty())
+            return kErrNoAdapterAddress;
     }
     m_stopping = false;
     m_wake.drain();

@@ -76,11 +76,13 @@ public:
     // On: a device is reported again only when its record changed.
     void setFilterFlag(bool on);
 
-    // 0 when every adapter's transfers are open and the worker runs; -11
-    // when it already runs; -661 without adapter names or listener; the
-    // code of the first transfer that could not be opened (-217, -202, -2,
-    // an open code, -214, -203, -215), in which case nothing stays open;
-    // -12 when the worker cannot start.
+    // 0 when the transfers of every adapter with an IPv4 address are open
+    // and the worker runs (adapters without one, or unknown names, are
+    // passed over); -11 when it already runs; -661 without adapter names or
+    // listener; -214 when no adapter has an address; the code of the first
+    // transfer that could not be opened otherwise (-217, -202, -2, an open
+    // code, -203, -215); -12 when the worker cannot start. A start that
+    // fails leaves nothing open.
     int start();
     // Ends the worker, closes every transfer and forgets the kept devices.
     void stop();

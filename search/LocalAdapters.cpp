@@ -143,6 +143,16 @@ void getEthernetAdapterNames(std::vector<std::string>& names)
             names.push_back(adapter.name);
 }
 
+void getAddressedEthernetAdapterNames(std::vector<std::string>& names)
+{
+    std::vector<LocalAdapterInfo> table;
+    if (!localAdapterSource()->readAdapters(table))
+        return;
+    for (const auto& adapter : table)
+        if (adapter.type == kAdapterTypeEthernet && !adapter.ipv4Addresses.empty())
+            names.push_back(adapter.name);
+}
+
 int getAdapterIPAddresses(const std::string& adapterName, int /*ipVersion*/, std::vector<std::string>& addresses)
 {
     std::vector<LocalAdapterInfo> table;

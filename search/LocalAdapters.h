@@ -63,6 +63,13 @@ std::shared_ptr<ILocalAdapterSource> localAdapterSource();
 // table appends nothing.
 void getEthernetAdapterNames(std::vector<std::string>& names);
 
+// Appends the name of every Ethernet adapter that holds at least one IPv4
+// address, in table order: the adapters the searches and the network change
+// can work on. An Ethernet adapter without one (a bridge port, a bond member,
+// a container's veth end, an IPv6-only port) is left out. An unreadable
+// table appends nothing.
+void getAddressedEthernetAdapterNames(std::vector<std::string>& names);
+
 // Appends the IPv4 addresses of the first Ethernet adapter whose name equals
 // `adapterName` exactly; the IP version is not used (the result is always
 // IPv4). Returns 0 in every case: an empty list means no such adapter, or

@@ -111,6 +111,7 @@ int SDKDeviceModifier::setHostNetwork(const InetAddr& adapter, const HostNetwork
                                       const DeviceId& deviceId, const char* /*adapterName*/)
 {
     m_lastForeign = 0;
+    m_lastSkipped = 0;
     Endpoints endpoints;
     int rc = openTransfers(adapter, endpoints);
     if (rc != 0) {
@@ -200,12 +201,19 @@ int SDKDeviceModifier::waitForAnswer(Endpoints& endpoints, std::uint16_t sequenc
     if (count == 0)
         return kErrRecv;
 
+    const int window = m_receiveWindowMs;
+    const std::int64_t deadline = currentTimeMillis() + static_cast<std::int64_t>(kForeignLimit) * window;
     int foreign = 0;
+    int failedInARow = 0;
     while (true) {
-        // Each datagram restarts the wait.
+        // Each datagram restarts the window, within the one deadline.
+        const std::int64_t left = deadline - currentTimeMillis();
+        if (left <= 0)
+            return kErrRecvTimeout;
+        const int wait = left < window ? static_cast<int>(left) : window;
         int ready;
         do {
-            ready = ::poll(waits, static_cast<nfds_t>(count), kReceiveTimeoutMs);
+            ready = ::poll(waits, static_cast<nfds_t>(count), wait);
         } while (ready < 0 && errno == EINTR);
         if (ready == 0)
             return kErrRecvTimeout;
@@ -221,22 +229,34 @@ int SDKDeviceModifier::waitForAnswer(Endpoints& endpoints, std::uint16_t sequenc
             const int rc = transfer->recvCommand(datagram, 0, from);
             if (rc == kErrRecvTimeout)
                 continue;
+            // A datagram that could not be taken whole (empty, or larger than
+            // any message), or a passing socket error.
+            if (rc != 0) {
+                ++m_lastSkipped;
+                if (++failedInARow >= kMaxFailedReceives)
+                    return rc;
+                continue;
+            }
+            failedInARow = 0;
             SafePointer<CommandParam> reply;
             std::int32_t commandId = 0;
             std::uint16_t replySequence = 0;
             std::int32_t sessionId = -1;
-            // A datagram that could not be taken whole (empty, or larger than
-            // any message) is dropped like one that does not parse.
-            const bool parsed = rc == 0 && search::parseMessage(datagram.data(), datagram.length(), reply)
+            const bool parsed = search::parseMessage(datagram.data(), datagram.length(), reply)
                                 && search::messageHead(reply, commandId, replySequence, sessionId);
-            if (parsed && commandId == search::kCmdSetNetworkReply && sessionId == m_sessionNumber
-                && replySequence == sequence) {
+            if (!parsed || commandId != search::kCmdSetNetworkReply) {
+                // Not a set-network answer at all (a discovery answer on the
+                // shared port, anything that does not parse): skipped.
+                ++m_lastSkipped;
+                continue;
+            }
+            if (sessionId == m_sessionNumber && replySequence == sequence) {
                 std::int32_t code = 0;
                 if (search::firstResultCode(reply, code) && code != 0)
                     return code;
                 return 0;
             }
-            // Someone else's message, or one that does not parse: dropped.
+            // The answer to another request.
             m_lastForeign = ++foreign;
             if (foreign >= kForeignLimit)
                 return kErrForeign;

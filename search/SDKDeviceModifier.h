@@ -18,11 +18,19 @@
 //   -203  (IPv6) the adapter address did not take the socket
 //   -663  scrambling the user name or the password failed
 //   -234  the request could not be encoded
-//   -213  no answer within 3000 ms of the request or of the last datagram
+//   -213  no answer: 3000 ms passed without any datagram, or the attempt's
+//         deadline of four such windows (12 s) passed
 //   -212  receiving failed
-//   -501  four datagrams arrived and none was the answer (datagrams that do
-//         not parse count among them)
+//   -501  four other answers of the set-network command (command 32505 with
+//         another sequence or session) arrived before this one
 //   or the code of opening the transfer or of sending the request.
+//
+// The answer sockets share port 31002 with discovery, whose answers to the
+// group arrive on them while the change is made; on a busy network many
+// datagrams that are not set-network answers at all (discovery answers,
+// anything that does not parse) pass through. They are skipped without being
+// counted, within the attempt's one deadline, so the longest wait stays four
+// receive windows.
 
 #include <cstdint>
 
@@ -43,6 +51,9 @@ public:
     static constexpr std::uint16_t kReplyPort = 31002;
     static constexpr int kReceiveTimeoutMs = 3000;
     static constexpr int kForeignLimit = 4;
+    // Failed receives in a row after which the attempt gives up (-212)
+    // before its deadline, so that a failing socket is not polled busily.
+    static constexpr int kMaxFailedReceives = 100;
 
     // Registers the UDP and TCP transfer factories.
     SDKDeviceModifier();
@@ -58,8 +69,15 @@ public:
 
     // The sequence number of the last request sent (for diagnostics).
     std::uint16_t lastSequence() const { return m_lastSequence; }
-    // Datagrams of the last attempt that were not the answer.
+    // Set-network answers of the last attempt that belonged to another
+    // request (they count toward the limit of four).
     int lastForeignCount() const { return m_lastForeign; }
+    // Other datagrams of the last attempt, skipped without counting.
+    int lastSkippedCount() const { return m_lastSkipped; }
+
+    // The receive window (3000 ms unless changed; for tests): the longest
+    // silence an attempt waits out; its deadline is four windows.
+    void setReceiveWindowMs(int ms) { m_receiveWindowMs = ms; }
 
 private:
     struct Endpoints;
@@ -73,4 +91,6 @@ private:
     std::int32_t m_sessionNumber = 0;
     std::uint16_t m_lastSequence = 0;
     int m_lastForeign = 0;
+    int m_lastSkipped = 0;
+    int m_receiveWindowMs = kReceiveTimeoutMs;
 };

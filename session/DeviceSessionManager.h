@@ -7,7 +7,8 @@
 // pause steps of one second. A round closes and forgets every session with 3
 // or more failed heartbeats in a row (no logout is sent), and sends command
 // 11007 to every session whose last heartbeat lies more than 60 seconds back
-// on the heartbeat clock. Ordinary requests do not count as heartbeats.
+// on the heartbeat clock. Ordinary requests do not count as heartbeats; a
+// session made by SDK_DeviceSessionCreator counts its idle time from its login.
 //
 // Shut-down: call shutdown() before process-wide objects are torn down; it
 // stops the thread (waiting for a heartbeat in flight) and releases the

@@ -107,6 +107,10 @@ int SDK_DeviceSessionCreator::createSession(const DeviceInfoEx& device, int requ
     rc = login(session);
     if (rc != 0)
         return rc;   // the session and its connection go with the last reference
+    // The session counts as idle from its login on: its first heartbeat is
+    // due more than 60 seconds later, not in the next round (where it would
+    // hold the session while the caller's first request waits).
+    session->setLastHeartbeatTime(manager.now());
 
     const int id = nextSessionId();
     manager.addSession(id, session);

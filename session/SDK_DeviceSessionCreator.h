@@ -6,7 +6,8 @@
 // the session with DeviceSessionManager under a new session id (1, 2, 3, ...
 // in the order of successful logins) and hands the id out. closeSession logs
 // out (11003; its result does not stop the close), closes the connection and
-// forgets the id. Credentials travel only in scrambled form.
+// forgets the id. Credentials travel only in scrambled form. A new session
+// is first heartbeaten more than 60 seconds after its login.
 
 #include "SafePointer.h"
 

@@ -4,11 +4,14 @@
 // command protocol and 198.18.1.3 for a device of the older protocol), joined
 // by a veth pair. Searches fill the list, a row click reads the camera's
 // settings over a session, Motify changes the devices by each route, a double
-// click asks the browser hook for the device's page. Needs root.
+// click asks the browser hook for the device's page. Needs root (skipped
+// without it, failed under CI=true).
 #include "AppTestSupport.h"
 #include "CVantorinDlg.h"
+#include "ChangeRoutes.h"
 #include "LocalAdapters.h"
 #include "NetNamespace.h"
+#include "NetnsRequirement.h"
 #include "OlderAnnouncer.h"
 #include "OlderConfigResponder.h"
 #include "Resources.h"
@@ -45,7 +48,7 @@ class SearcherToolNetns : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sim::canCreateNamespaces()) << "these tests create network namespaces and need root";
+        KV_REQUIRE_NAMESPACES();
         ASSERT_TRUE(host.create());
         ASSERT_TRUE(dev.create());
         ASSERT_TRUE(sim::connectVeth(host, "s1", kHostIp, dev, "d1", kCameraIp, 24));
@@ -205,6 +208,29 @@ TEST_F(SearcherToolNetns, MulticastSearchListsDevicesOfBothProtocols)
     EXPECT_FALSE(dialog->multicastPage().isItemEnabled(res::kMulticastStop));
 }
 
+TEST_F(SearcherToolNetns, MulticastSearchPassesOverAnAdapterWithoutAddress)
+{
+    // The first Ethernet adapter of the machine has no IPv4 address (a bridge
+    // port, say): the searches run on the others.
+    setLocalAdapterSource(std::make_shared<FixedAdapterSource>(std::vector<LocalAdapterInfo>{
+        {"x0", kAdapterTypeEthernet, {}}, {"s1", kAdapterTypeEthernet, {kHostIp}}}));
+    open();
+    searchByMulticast(true);
+    EXPECT_EQ(dialog->deviceList().itemCount(), 2);
+    EXPECT_TRUE(dialog->multicastPage().isItemEnabled(res::kMulticastStop));
+
+    // The change goes out of the adapter with the address, in one attempt.
+    clickRow(rowOf("CAM-0001"));
+    dialog->setItemText(res::kDeviceIP, "198.18.1.51");
+    motify();
+    const auto shown = messages.shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Modify success!");
+    ASSERT_EQ(setNetwork.requestCount(), 1u);
+    EXPECT_EQ(setNetwork.requests()[0].fromIp, kHostIp);
+    EXPECT_EQ(setNetwork.adapter().localIp, "198.18.1.51");
+}
+
 TEST_F(SearcherToolNetns, RangeSearchListsTheDevice)
 {
     inDevice([&] {
@@ -231,6 +257,33 @@ TEST_F(SearcherToolNetns, RangeSearchListsTheDevice)
     QTest::mouseClick(page.controlById(res::kRangeStop), Qt::LeftButton);
     EXPECT_TRUE(page.isItemEnabled(res::kRangeStart));
     EXPECT_TRUE(page.isItemEnabled(res::kRangeClear));
+}
+
+TEST_F(SearcherToolNetns, RangeRowsWithoutAValidRangeStartNothing)
+{
+    open();
+    QTabBar* bar = dialog->tabControl()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    ActiveSearch2& page = dialog->rangePage();
+    ASSERT_TRUE(page.isVisible());
+    // The page takes a row whose end is no address (as it always has).
+    page.setItemText(res::kBeginIP, kHostIp);
+    page.setItemText(res::kEndIP, "198.18.1.x");
+    QTest::mouseClick(page.controlById(res::kRangeAdd), Qt::LeftButton);
+    ASSERT_EQ(page.rangeList().itemCount(), 1);
+    QTest::mouseClick(page.controlById(res::kRangeStart), Qt::LeftButton);
+    // Nothing to sweep: the page stays stopped, its rows editable.
+    EXPECT_TRUE(page.isItemEnabled(res::kRangeStart));
+    EXPECT_TRUE(page.isItemEnabled(res::kRangeAdd));
+    EXPECT_TRUE(page.isItemEnabled(res::kRangeClear));
+    EXPECT_TRUE(page.isItemEnabled(res::kRangeDelete));
+    // An older device announcing itself meanwhile is not listed.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    pumpUntil([&] {
+        announcer.announce(20, older);
+        return std::chrono::steady_clock::now() > until;
+    });
+    EXPECT_EQ(dialog->deviceList().itemCount(), 0);
 }
 
 TEST_F(SearcherToolNetns, RowClickReadsTheCamerasSettingsOverASession)
@@ -269,6 +322,37 @@ TEST_F(SearcherToolNetns, RowClickRefusedByTheDeviceShowsTheCredentialsMessage)
     EXPECT_EQ(shown[0].text,
               "For Getting subnet mask and gateway,the device need to fill in the correct user name and password\n");
     EXPECT_EQ(shown[0].caption, "Device Searcher Tool");
+}
+
+TEST_F(SearcherToolNetns, WrongCredentialsShowTheCredentialsMessage)
+{
+    // The device refuses a wrong user name with -507 and a wrong password
+    // with -508 (its own check of what the form sends); both are bad
+    // credentials, on a row click and after Motify.
+    open();
+    searchByMulticast(false);
+    setNetwork.setForcedCode(-508);   // the multicast route fails, the session route decides
+    const struct {
+        const char* user;
+        const char* password;
+    } cases[] = {{"nobody", kPassword}, {kUser, "wrong"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + " / " + c.password);
+        messages.clear();
+        dialog->setItemText(res::kUserName, c.user);
+        dialog->setItemText(res::kPassword, c.password);
+        clickRow(rowOf("CAM-0001"));
+        EXPECT_EQ(text(res::kSubnetMask), "255.255.255.0");
+        EXPECT_EQ(text(res::kGateway), "");
+        dialog->setItemText(res::kDeviceIP, "198.18.1.90");
+        motify();
+        const auto shown = messages.shown();
+        ASSERT_EQ(shown.size(), 2u);
+        for (const auto& message : shown)
+            EXPECT_EQ(message.text, routes::kMsgWrongCredentials);
+    }
+    EXPECT_EQ(session.requestCount(sim::kCmdGetAdapters), 0u);
+    EXPECT_EQ(session.adapters()[1].localIp, kCameraIp);
 }
 
 TEST_F(SearcherToolNetns, MotifyChangesTheCameraOverSetNetwork)

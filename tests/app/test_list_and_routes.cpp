@@ -226,6 +226,23 @@ TEST(Routes, ChangeMatchingAdapterWithoutMatchLeavesTheList)
     EXPECT_TRUE(list[0].getDHCP());
 }
 
+TEST(Routes, EveryLoginRefusalCountsAsBadCredentials)
+{
+    const struct {
+        int code;
+        bool refusal;
+    } cases[] = {
+        {-502, true},    // the device could not use the request
+        {-507, true},    // wrong user name
+        {-508, true},    // wrong password
+        {0, false},   {-16, false},  {-204, false}, {-213, false},
+        {-501, false}, {-503, false}, {-506, false}, {-509, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(routes::isCredentialsRefusal(c.code), c.refusal) << c.code;
+    }
+}
+
 TEST(Routes, FailureMessagesEndWithALineFeed)
 {
     EXPECT_STREQ(routes::kMsgWrongCredentials,

@@ -58,4 +58,41 @@ TEST(TraceText, ClassNamesAreReadable) {
     EXPECT_EQ(demangledTypeName(typeid(std::string).name()).find("std::"), 0u);
 }
 
+// "ChannelID" is an app's push token inside "AlarmPushParam" elements only;
+// elsewhere it is a channel number.
+TEST(TraceText, MasksPushTokensOnlyInsideAlarmPushParam) {
+    const char* const body =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<Parameters Version=\"1\">\n"
+        "\t<AppTokenList>\n"
+        "\t\t<AppTokenList>\n"
+        "\t\t\t<AlarmPushParam ChannelID=\"f3a9c1\" SystemType=\"1\" />\n"
+        "\t\t\t<AlarmPushParam\tChannelID = 'e7' SystemType=\"2\"/>\n"
+        "\t\t</AppTokenList>\n"
+        "\t</AppTokenList>\n"
+        "\t<ChannelIOAlarmEvent ChannelID=\"3\">\n"
+        "\t\t<IOAlarmEventList />\n"
+        "\t</ChannelIOAlarmEvent>\n"
+        "\t<AlarmPushParamList ChannelID=\"4\" />\n"
+        "\t<AlarmPushServerAddress ApiKey=\"k\" AlarmServerDNS=\"push.example.com\" />\n"
+        "</Parameters>\n";
+    EXPECT_EQ(maskSecretAttributes(body),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<Parameters Version=\"1\">\n"
+              "\t<AppTokenList>\n"
+              "\t\t<AppTokenList>\n"
+              "\t\t\t<AlarmPushParam ChannelID=\"***\" SystemType=\"1\" />\n"
+              "\t\t\t<AlarmPushParam\tChannelID = '***' SystemType=\"2\"/>\n"
+              "\t\t</AppTokenList>\n"
+              "\t</AppTokenList>\n"
+              "\t<ChannelIOAlarmEvent ChannelID=\"3\">\n"
+              "\t\t<IOAlarmEventList />\n"
+              "\t</ChannelIOAlarmEvent>\n"
+              "\t<AlarmPushParamList ChannelID=\"4\" />\n"
+              "\t<AlarmPushServerAddress ApiKey=\"***\" AlarmServerDNS=\"push.example.com\" />\n"
+              "</Parameters>\n");
+    // The token of a body cut off inside the element is masked too.
+    EXPECT_EQ(maskSecretAttributes("<AlarmPushParam ChannelID=\"abc"), "<AlarmPushParam ChannelID=\"***");
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "IDeviceDiscoveryListener.h"
 #include "LocalAdapters.h"
 #include "NetNamespace.h"
+#include "NetnsRequirement.h"
 
 namespace search_test {
 
@@ -30,7 +31,7 @@ class SearchNetns : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sim::canCreateNamespaces()) << "these tests create network namespaces and need root";
+        KV_REQUIRE_NAMESPACES();
         ASSERT_TRUE(host.create());
         setLocalAdapterSource(nullptr);
     }

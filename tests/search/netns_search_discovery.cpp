@@ -253,10 +253,10 @@ TEST_F(Discovery, StartRefusesWhatItCannotDoAndLeavesNothingOpen)
         SafePointer<IDeviceDiscoveryListener> empty;
         EXPECT_THROW(bare.setListener(empty), KVRuntimeError);
 
-        // The second adapter is unknown: its code, and the first adapter's
-        // sockets are closed again.
+        // No adapter of these names has an IPv4 address (one is unknown,
+        // loopback is no Ethernet adapter): -214, and nothing stays open.
         const int descriptors = sim::openDescriptorCount();
-        service.setNetworkCardNameList({"s1", "nosuch"});
+        service.setNetworkCardNameList({"nosuch", "lo"});
         EXPECT_EQ(service.start(), -214);
         EXPECT_EQ(sim::openDescriptorCount(), descriptors);
         EXPECT_FALSE(service.impl()->isRunning());
@@ -267,6 +267,48 @@ TEST_F(Discovery, StartRefusesWhatItCannotDoAndLeavesNothingOpen)
         EXPECT_EQ(service.start(), -11);
         EXPECT_EQ(sim::openDescriptorCount(), running);
         service.stop();
+        EXPECT_EQ(sim::openDescriptorCount(), descriptors);
+    });
+}
+
+TEST_F(Discovery, AnAdapterWithoutAnAddressIsPassedOver)
+{
+    // A veth pair inside the searcher's namespace, up but without an IPv4
+    // address (only the IPv6 link-local ones the system gives it), like a
+    // bridge port or a container's veth end: to the system an Ethernet
+    // adapter like any other.
+    ASSERT_TRUE(host.ip({"link", "add", "x0", "type", "veth", "peer", "name", "x1"}));
+    ASSERT_TRUE(host.ip({"link", "set", "x0", "up"}));
+    ASSERT_TRUE(host.ip({"link", "set", "x1", "up"}));
+    sim::NetNamespace& dev = addDevicePair();
+    sim::SimDiscoveryResponder device;
+    startDevice(device, dev, devIp(1), {summary("A", devIp(1))});
+    inside(host, [&] {
+        std::vector<std::string> names;
+        getEthernetAdapterNames(names);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"s1", "x0", "x1"}));
+        std::vector<std::string> usable;
+        getAddressedEthernetAdapterNames(usable);
+        EXPECT_EQ(usable, std::vector<std::string>{"s1"});
+    });
+
+    // Started on every Ethernet adapter: the one with an address works.
+    DeviceDiscoveryService service;
+    ASSERT_EQ(startService(service, true, 200), 0);
+    EXPECT_EQ(service.impl()->activeReceiveSockets(), 1);
+    ASSERT_TRUE(found->waitFor(1));
+    EXPECT_EQ(found->all()[0].getDeviceId(), "A");
+    service.stop();
+
+    // Only adapters without an address: nothing to work on.
+    inside(host, [&] {
+        DeviceDiscoveryService none;
+        none.setNetworkCardNameList({"x0", "x1"});
+        none.setListener(listener);
+        const int descriptors = sim::openDescriptorCount();
+        EXPECT_EQ(none.start(), -214);
+        EXPECT_FALSE(none.impl()->isRunning());
         EXPECT_EQ(sim::openDescriptorCount(), descriptors);
     });
 }

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "DeviceDiscoveryService.h"
 #include "DeviceDiscoveryServiceImpl.h"
 #include "DeviceId.h"
@@ -15,6 +19,7 @@
 #include "SimCredentials.h"
 #include "SimDiscoveryResponder.h"
 #include "SimSetNetworkResponder.h"
+#include "SimSocket.h"
 #include "User.h"
 
 using search_test::Found;
@@ -29,6 +34,8 @@ protected:
     void SetUp() override
     {
         SearchNetns::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         dev = &addDevicePair();
         sim::SimAdapter current;
         current.netId = 1;
@@ -84,8 +91,35 @@ protected:
         });
     }
 
+    // Five more devices behind the same adapter answer discovery to the
+    // group, which the searcher asks every 100 ms on the searcher's adapter;
+    // returns once their answers arrive.
+    void startBusyNetwork()
+    {
+        std::vector<sim::SimDeviceSummary> summaries;
+        for (int i = 1; i <= 5; ++i) {
+            sim::SimDeviceSummary s;
+            s.deviceId = "OTHER-" + std::to_string(i);
+            s.deviceIp = devIp(1);
+            s.productModel = "IPC";
+            summaries.push_back(s);
+        }
+        inside(*dev, [&] { ASSERT_TRUE(others.start(devIp(1), summaries)); });
+        inside(host, [&] {
+            discovery.setNetworkCardNameList({"s1"});
+            discovery.setListener(listener);
+            discovery.impl()->setRequestPeriodMs(100);
+            ASSERT_EQ(discovery.start(), 0);
+        });
+        ASSERT_TRUE(found->waitFor(5));
+    }
+
     sim::NetNamespace* dev = nullptr;
     sim::SimSetNetworkResponder device;
+    sim::SimDiscoveryResponder others;
+    Found* found = new Found;
+    SafePointer<IDeviceDiscoveryListener> listener{found};
+    DeviceDiscoveryService discovery;
 };
 
 TEST_F(SetNetwork, AnAcceptedChangeReturnsZeroAndTheDeviceTakesTheSettings)
@@ -162,7 +196,7 @@ TEST_F(SetNetwork, AnAnswerWithoutResultRecordMeansSuccess)
     EXPECT_EQ(attempt(modifier), 0);
 }
 
-TEST_F(SetNetwork, ForeignAndMalformedDatagramsAreSkippedUpToTheLimit)
+TEST_F(SetNetwork, OnlyOtherSetNetworkAnswersCountTowardTheLimit)
 {
     auto reply = [](std::uint16_t sequence, std::int32_t session, std::int32_t command) {
         sim::CommandHead head;
@@ -178,23 +212,91 @@ TEST_F(SetNetwork, ForeignAndMalformedDatagramsAreSkippedUpToTheLimit)
     ASSERT_EQ(attempt(modifier), 0);
     std::uint16_t next = static_cast<std::uint16_t>(modifier.lastSequence() + 1);
 
-    // Three others (another sequence, another session, another command)
-    // before the answer: success.
+    // Three answers to other requests (another sequence, another session)
+    // before the answer: success, all three counted.
     device.pushBeforeNextAnswer({reply(static_cast<std::uint16_t>(next + 100), 0, 32505), reply(next, 5, 32505),
-                                 reply(next, 0, 10000)});
+                                 reply(static_cast<std::uint16_t>(next - 1), 0, 32505)});
     EXPECT_EQ(attempt(modifier), 0);
     EXPECT_EQ(modifier.lastForeignCount(), 3);
+    EXPECT_EQ(modifier.lastSkippedCount(), 0);
 
-    // Datagrams that do not parse count the same.
-    device.pushBeforeNextAnswer({sim::Bytes{1, 2, 3}, sim::Bytes(30, 0xAF), reply(0, 0, 32505)});
+    // Messages of other commands and datagrams that do not parse are
+    // skipped, however many: they count toward nothing.
+    next = static_cast<std::uint16_t>(modifier.lastSequence() + 1);
+    std::vector<sim::Bytes> others;
+    for (int i = 0; i < 6; ++i)
+        others.push_back(reply(next, 0, 30540 + (i % 3)));
+    others.push_back(sim::Bytes{1, 2, 3});
+    others.push_back(sim::Bytes(30, 0xAF));
+    others.push_back(reply(next, 0, 32504));
+    others.push_back(reply(next, 0, 10000));
+    device.pushBeforeNextAnswer(others);
     EXPECT_EQ(attempt(modifier), 0);
-    EXPECT_EQ(modifier.lastForeignCount(), 3);
+    EXPECT_EQ(modifier.lastForeignCount(), 0);
+    EXPECT_EQ(modifier.lastSkippedCount(), 10);
 
-    // Four before the answer: given up.
+    // Four answers to other requests before the answer: given up, whatever
+    // else came in between.
     next = static_cast<std::uint16_t>(modifier.lastSequence() + 1);
     device.pushBeforeNextAnswer({reply(static_cast<std::uint16_t>(next + 1), 0, 32505), sim::Bytes{9},
-                                 reply(next, 1, 32505), reply(next, 0, 32504)});
+                                 reply(next, 1, 32505), reply(next, 0, 32504),
+                                 reply(static_cast<std::uint16_t>(next + 2), 0, 32505),
+                                 reply(static_cast<std::uint16_t>(next + 3), 0, 32505)});
     EXPECT_EQ(attempt(modifier), -501);
+    EXPECT_EQ(modifier.lastForeignCount(), 4);
+    EXPECT_EQ(modifier.lastSkippedCount(), 2);
+}
+
+TEST_F(SetNetwork, OtherDevicesAnsweringDiscoveryDoNotSpoilTheChange)
+{
+    // The tool keeps discovery running while the user changes a device; on a
+    // network with several devices their discovery answers to the group
+    // reach the change's answer socket before the device has answered.
+    startBusyNetwork();
+    // The device takes longer to answer than discovery's pace (a request
+    // about every 2 s while answers come), so a round of the other devices'
+    // answers arrives first; the receive window is widened to match.
+    device.setAnswerDelayMs(4500);
+    const std::size_t requestsBefore = others.requestCount();
+    SDKDeviceModifier modifier;
+    modifier.setReceiveWindowMs(6000);
+    EXPECT_EQ(attempt(modifier), 0);
+    ASSERT_GT(others.requestCount(), requestsBefore) << "no discovery round during the change";
+    EXPECT_EQ(device.adapter().localIp, "198.18.1.50");
+    EXPECT_EQ(modifier.lastForeignCount(), 0);
+    EXPECT_GE(modifier.lastSkippedCount(), 5);   // the other devices' answers were there
+    discovery.stop();
+}
+
+TEST_F(SetNetwork, ASteadyStreamOfOtherMessagesEndsAtTheDeadline)
+{
+    // The device never answers while another device's answers keep coming
+    // (one every 100 ms, well inside each receive window): the attempt ends
+    // at its deadline of four receive windows.
+    device.setSilent(true);
+    sim::UdpSocket chatty;
+    inside(*dev, [&] {
+        ASSERT_TRUE(chatty.open(devIp(1), 0));
+        ASSERT_TRUE(chatty.setMulticastInterface(devIp(1)));
+    });
+    sim::SimDeviceSummary talker;
+    talker.deviceId = "TALKER";
+    const sim::Bytes answer = sim::summaryAnswer(sim::kCmdDiscoveryReply, 0, 0, talker);
+    std::atomic<bool> done{false};
+    std::thread chatter([&] {
+        while (!done.load()) {
+            chatty.sendTo(answer, sim::kSearchGroup, sim::kSearchReplyPort);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    SDKDeviceModifier modifier;
+    modifier.setReceiveWindowMs(500);
+    const int rc = attempt(modifier);
+    done = true;
+    chatter.join();
+    EXPECT_EQ(rc, -213);
+    EXPECT_EQ(modifier.lastForeignCount(), 0);
+    EXPECT_GE(modifier.lastSkippedCount(), 5);
 }
 
 TEST_F(SetNetwork, ARequestForAnotherDeviceGetsNoAnswer)

@@ -268,6 +268,24 @@ TEST_F(AdapterTable, OnlyEthernetAdaptersAreNamedInTableOrder)
     EXPECT_EQ(names, (std::vector<std::string>{"kept", "eth1", "veth-a"}));
 }
 
+TEST_F(AdapterTable, TheUsableAdaptersAreTheEthernetOnesWithAnAddress)
+{
+    install({{"br-port", kAdapterTypeEthernet, {}},
+             {"wlan0", kAdapterTypeWireless, {"10.1.0.2"}},
+             {"eth1", kAdapterTypeEthernet, {"10.2.0.2"}},
+             {"lo", kAdapterTypeLoopback, {"127.0.0.1"}},
+             {"veth-a", kAdapterTypeEthernet, {}},
+             {"eth2", kAdapterTypeEthernet, {"10.4.0.2", "10.4.0.3"}}});
+    std::vector<std::string> names{"kept"};
+    getAddressedEthernetAdapterNames(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"kept", "eth1", "eth2"}));
+
+    setLocalAdapterSource(std::make_shared<UnreadableSource>());
+    names.clear();
+    getAddressedEthernetAdapterNames(names);
+    EXPECT_TRUE(names.empty());
+}
+
 TEST_F(AdapterTable, OnlyWirelessOrVirtualNonEthernetGivesNoNames)
 {
     install({{"wlan0", kAdapterTypeWireless, {"10.1.0.2"}}, {"tun0", kAdapterTypeOther, {"10.3.0.2"}}});

@@ -253,22 +253,35 @@ struct ProcessClockScope
     }
 };
 
-TEST(HeartbeatOfTheProcess, SessionsOfTheCreatorAreHeartbeaten)
+TEST(HeartbeatOfTheProcess, SessionsOfTheCreatorAreHeartbeatenOnceIdleSinceLogin)
 {
     sim::SimSessionDevice device;
     ASSERT_TRUE(startDevice(device, "127.0.0.6"));
     std::atomic<std::uint32_t>& clock = g_processClock;
     ProcessClockScope scope;
     DeviceSessionManager& manager = DeviceSessionManager::instance();
+    auto passRounds = [&](std::uint64_t n) {
+        const std::uint64_t start = manager.heartbeatRounds();
+        return waitUntil([&] { return manager.heartbeatRounds() >= start + n; });
+    };
 
     int id = 0;
     ASSERT_EQ(SDK_DeviceSessionCreator::createSession(targetOf(device), 2000, id), 0);
     EXPECT_TRUE(manager.isHeartbeatRunning());
     SafePointer<SDKSession> session;
     ASSERT_TRUE(manager.findSession(id, session));
-    ASSERT_TRUE(device.waitRequestCount(11007, 1, 10000));
-    ASSERT_TRUE(waitUntil([&] { return session->getLastHeartbeatTime() == 5000; }));
+    // The idle clock starts at the login: no heartbeat right after it (it
+    // would hold the session while the caller's first request waits).
+    EXPECT_EQ(session->getLastHeartbeatTime(), 5000u);
+    ASSERT_TRUE(passRounds(3));
+    clock = 5060;
+    ASSERT_TRUE(passRounds(3));
+    EXPECT_EQ(device.requestCount(11007), 0u);
+    // More than 60 seconds after the login it is due.
     clock = 5061;
+    ASSERT_TRUE(device.waitRequestCount(11007, 1, 10000));
+    ASSERT_TRUE(waitUntil([&] { return session->getLastHeartbeatTime() == 5061; }));
+    clock = 5122;
     ASSERT_TRUE(device.waitRequestCount(11007, 2, 10000));
     EXPECT_EQ(SDK_DeviceSessionCreator::closeSession(id), 0);
 }

@@ -7,6 +7,7 @@
 #include "DeviceSessionManager.h"
 #include "HostNetwork.h"
 #include "NetNamespace.h"
+#include "NetnsRequirement.h"
 #include "SDK_DeviceController.h"
 #include "SDK_DeviceSessionCreator.h"
 #include "SessionTestSupport.h"
@@ -15,8 +16,7 @@ using namespace sessiontest;
 
 TEST(SessionNetns, LoginReadWriteLogoutAcrossAVethPair)
 {
-    if (!sim::canCreateNamespaces())
-        GTEST_SKIP() << "network namespaces need root";
+    KV_REQUIRE_NAMESPACES();
     sim::removeStaleNamespaces();
     sim::NetNamespace host;
     sim::NetNamespace dev;

@@ -65,9 +65,49 @@ int runProgram(const std::vector<std::string>& argv, std::string* output)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+namespace {
+
+// The first line of a program's output, without its line feed.
+std::string firstLine(const std::string& text)
+{
+    const std::size_t end = text.find('\n');
+    return end == std::string::npos ? text : text.substr(0, end);
+}
+
+std::string probeNamespaces()
+{
+    if (::geteuid() != 0)
+        return "not running as root (network namespaces need CAP_SYS_ADMIN and CAP_NET_ADMIN)";
+    if (runProgram({"ip", "-V"}) != 0)
+        return "the ip program (iproute2) cannot be run";
+    removeStaleNamespaces();
+    // Named like every namespace of the tests, so that a probe left behind by
+    // a process that died is removed as stale.
+    const std::string name = std::string(kPrefix) + std::to_string(::getpid()) + "xprobe";
+    std::string output;
+    if (runProgram({"ip", "netns", "add", name}, &output) != 0)
+        return "a network namespace cannot be created (ip netns add: " + firstLine(output) + ")";
+    runProgram({"ip", "netns", "del", name});
+    return {};
+}
+
+} // namespace
+
+const std::string& namespaceUnavailableReason()
+{
+    static const std::string reason = probeNamespaces();
+    return reason;
+}
+
 bool canCreateNamespaces()
 {
-    return ::geteuid() == 0 && runProgram({"ip", "-V"}) == 0;
+    return namespaceUnavailableReason().empty();
+}
+
+bool runningUnderCI()
+{
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && std::strcmp(ci, "true") == 0;
 }
 
 void removeStaleNamespaces()

@@ -25,8 +25,15 @@ namespace sim {
 // could not be run. Standard output and error go to `output` when given.
 int runProgram(const std::vector<std::string>& argv, std::string* output = nullptr);
 
+// Why this process cannot create network namespaces; empty when it can.
+// Worked out once per process: root, the ip tool, then a namespace really
+// added and deleted again (a root without CAP_SYS_ADMIN fails there).
+const std::string& namespaceUnavailableReason();
 // True when this process may create network namespaces.
 bool canCreateNamespaces();
+// True when the environment says CI=true: there a test that cannot create
+// its namespaces fails instead of being skipped (see NetnsRequirement.h).
+bool runningUnderCI();
 
 class NetNamespace
 {

@@ -1,5 +1,8 @@
 #include "SimSetNetworkResponder.h"
 
+#include <chrono>
+#include <thread>
+
 namespace sim {
 
 namespace {
@@ -51,6 +54,12 @@ void SimSetNetworkResponder::setResultOnSuccess(bool on)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_resultOnSuccess = on;
+}
+
+void SimSetNetworkResponder::setAnswerDelayMs(int ms)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_answerDelayMs = ms;
 }
 
 void SimSetNetworkResponder::pushBeforeNextAnswer(std::vector<Bytes> datagrams)
@@ -139,8 +148,11 @@ void SimSetNetworkResponder::handle(const Datagram& d)
     }
     out.push_back(writeCommandMessage(head, writeXmlBody(records)));
     const bool toSender = m_replyTo == ReplyTo::Sender;
+    const int delayMs = m_answerDelayMs;
     lock.unlock();
 
+    if (delayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
     if (toSender)
         sendAll(out, d.fromIp, d.fromPort);
     else

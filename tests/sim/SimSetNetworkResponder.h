@@ -60,6 +60,9 @@ public:
     void setResultOnSuccess(bool on);
     // Datagrams sent to the answer's destination before the next answer.
     void pushBeforeNextAnswer(std::vector<Bytes> datagrams);
+    // The device takes this long before it answers (0 by default), as a
+    // device that applies its settings first would.
+    void setAnswerDelayMs(int ms);
 
     // The device's adapter settings (changed by accepted requests).
     SimAdapter adapter() const;
@@ -77,6 +80,7 @@ private:
     std::string m_key = kDefaultCredentialKey;
     std::optional<std::int32_t> m_forcedCode;
     bool m_resultOnSuccess = true;
+    int m_answerDelayMs = 0;
     std::vector<SimSetNetworkRequest> m_requests;
 };
 

@@ -1,5 +1,6 @@
 // Tests inside network namespaces that they create: two namespaces joined by
-// a veth pair. They need root; without it they are skipped.
+// a veth pair. They need root: without it they are skipped, and under
+// CI=true they fail.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "DeviceInfoEx.h"
 #include "InetAddrAccess.h"
 #include "NetSocket.h"
+#include "NetnsRequirement.h"
 #include "TCPTransfer.h"
 #include "TestSupport.h"
 #include "TransferFactory.h"
@@ -29,8 +31,7 @@ class TwoNamespaces : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!testsupport::isRoot())
-            GTEST_SKIP() << "network namespaces need root";
+        KV_REQUIRE_NAMESPACES();
         a = std::make_unique<NetNamespace>("a");
         b = std::make_unique<NetNamespace>("b");
         ASSERT_TRUE(a->ok() && b->ok()) << "ip netns add failed";

@@ -149,11 +149,6 @@ bool TestHeadParser::parseCommandHead(const ByteBuffer& in, SafePointer<CommandH
     return parseCommandHead(in.data(), in.length(), head);
 }
 
-bool isRoot()
-{
-    return ::geteuid() == 0;
-}
-
 bool shell(const std::string& command)
 {
     std::string quiet = command + " >/dev/null 2>&1";

@@ -55,8 +55,6 @@ public:
     bool parseCommandHead(const ByteBuffer& in, SafePointer<CommandHeadInfo>& head) override;
 };
 
-bool isRoot();
-
 // A network namespace made with `ip netns add` under a unique name and
 // deleted (with its interfaces) by the destructor, also when a test fails.
 class NetNamespace

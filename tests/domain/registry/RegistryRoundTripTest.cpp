@@ -80,11 +80,14 @@ bool decode(const std::string& text, BaseDomain& item)
 // Gives every attribute that holds a default value another one, in the whole
 // tree: "0" -> "1", "false" -> "true", "0.000000" -> "1.500000", "" -> "1"
 // (a text that also reads back as a number or a one-item list; 1 is a valid
-// value of nearly every coded field).
+// value of nearly every coded field). "DataLength" is left alone: it is the
+// length of the data written beside it, not a value of its own.
 void changeDefaults(TiXmlElement* element)
 {
     for (TiXmlAttribute* a = element->FirstAttribute(); a != nullptr; a = a->Next()) {
         const std::string value = a->ValueStr();
+        if (a->NameTStr() == "DataLength")
+            continue;
         if (value == "0")
             a->SetValue("1");
         else if (value == "false")

@@ -153,7 +153,7 @@ TEST(RecordArea, Registration)
 {
     std::vector<DomainRegistration> entries;
     registerRecordDomains(entries);
-    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries.size(), 73u);
 
     std::unique_ptr<BaseDomain> query(DomainFactory::createDomain("QueryInfo"));
     ASSERT_NE(query, nullptr);

@@ -1,0 +1,1 @@
+// Anchor of the precompiled header that the test programs share.
