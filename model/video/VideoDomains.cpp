@@ -1,5 +1,7 @@
 #include "VideoDomains.h"
 
+#include "AVAbility.h"
+#include "AVAbilityConfig.h"
 #include "AVStreamParam.h"
 #include "BaseStream.h"
 #include "BitrateType.h"
@@ -29,6 +31,8 @@
 #include "StreamEncodeAbilityItem.h"
 #include "StreamId.h"
 #include "StreamlInfo.h"
+#include "UserVideoConfig.h"
+#include "UserVideoParam.h"
 #include "VideoAbility.h"
 #include "VideoAbilityParam.h"
 #include "VideoCaptureParam.h"
@@ -59,11 +63,13 @@ void registerVideoDomains(std::vector<DomainRegistration>& out)
                               StreamConfigure, StreamEncodeAbility, StreamlInfo, SVCStreamParam, VideoAbility,
                               VideoChannelStatistic, VideoEncodeQuality, VideoInfo, VideoResolution,
                               VideoStreamRequestInfo, VideoStreamResponseInfo, VideoSystem,
-                              CameraSVCStreamParam, CameraROIInfoParam, VideoStreamParamReq, VideoSystemParam,
-                              ROILevelQP, VideoResolutionAbilityConfig, VideoEncoderAbilityConfig, BaseStream,
-                              ChannelStreamParam, StreamId>(out);
+                              CameraSVCStreamParam, CameraROIInfoParam, VideoStreamParamReq, AVAbilityConfig,
+                              VideoSystemParam, ROILevelQP, VideoResolutionAbilityConfig,
+                              VideoEncoderAbilityConfig, BaseStream, UserVideoConfig, ChannelStreamParam,
+                              StreamId>(out);
     // The records that travel only inside others, in type-id order.
-    appendDomainRegistrations<StreamEncodeAbilityItem, SVCStreamAbility, VideoResolutionAbilityParam,
-                              VideoResolutionAbilityParamItem, VideoEncoderAbilityParam, VideoEncoderParamItem,
-                              VideoEncoderParam, VideoAbilityParam, VideoCaptureParam>(out);
+    appendDomainRegistrations<UserVideoParam, AVAbility, StreamEncodeAbilityItem, SVCStreamAbility,
+                              VideoResolutionAbilityParam, VideoResolutionAbilityParamItem,
+                              VideoEncoderAbilityParam, VideoEncoderParamItem, VideoEncoderParam,
+                              VideoAbilityParam, VideoCaptureParam>(out);
 }
