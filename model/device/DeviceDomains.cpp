@@ -3,7 +3,14 @@
 #include "BeginIndex.h"
 #include "CameraInfo.h"
 #include "ChannelName.h"
+#include "ConfigChangeFlag.h"
 #include "CpuStatistic.h"
+#include "DeviceConfigureInfo.h"
+#include "DeviceInfo.h"
+#include "DeviceMcuInfo.h"
+#include "DeviceName.h"
+#include "DeviceProductInfo.h"
+#include "DeviceType.h"
 #include "DeviceWorkState.h"
 #include "EndIndex.h"
 #include "GroupId.h"
@@ -11,18 +18,22 @@
 #include "KVBool.h"
 #include "KVInterger.h"
 #include "KVString.h"
+#include "McuInfo.h"
 #include "MemStatistic.h"
 #include "QueryHandle.h"
 #include "QueryInfoType.h"
 #include "QueryResult.h"
+#include "ResponseInfo.h"
 #include "StartIndex.h"
 
 void registerDeviceDomains(std::vector<DomainRegistration>& out)
 {
     // In type-id order.
-    appendDomainRegistrations<CameraInfo, CpuStatistic, DeviceWorkState, MemStatistic, KVString,
-                              QueryResult, KVBool, KVInterger, ChannelName, QueryHandle, StartIndex,
-                              EndIndex, BeginIndex, QueryInfoType, GroupId>(out);
+    appendDomainRegistrations<CameraInfo, ConfigChangeFlag, CpuStatistic, DeviceConfigureInfo,
+                              DeviceInfo, DeviceMcuInfo, DeviceProductInfo, DeviceType,
+                              DeviceWorkState, McuInfo, MemStatistic, ResponseInfo, KVString,
+                              DeviceName, QueryResult, KVBool, KVInterger, ChannelName, QueryHandle,
+                              StartIndex, EndIndex, BeginIndex, QueryInfoType, GroupId>(out);
     // Nested only: no row of the type table.
     appendDomainRegistrations<KVAttributeList>(out);
 }
