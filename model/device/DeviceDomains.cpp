@@ -18,6 +18,7 @@
 #include "KVBool.h"
 #include "KVInterger.h"
 #include "KVString.h"
+#include "MachineInfo.h"
 #include "McuInfo.h"
 #include "MemStatistic.h"
 #include "QueryHandle.h"
@@ -33,7 +34,8 @@ void registerDeviceDomains(std::vector<DomainRegistration>& out)
                               DeviceInfo, DeviceMcuInfo, DeviceProductInfo, DeviceType,
                               DeviceWorkState, McuInfo, MemStatistic, ResponseInfo, KVString,
                               DeviceName, QueryResult, KVBool, KVInterger, ChannelName, QueryHandle,
-                              StartIndex, EndIndex, BeginIndex, QueryInfoType, GroupId>(out);
+                              StartIndex, EndIndex, BeginIndex, MachineInfo, QueryInfoType,
+                              GroupId>(out);
     // Nested only: no row of the type table.
     appendDomainRegistrations<KVAttributeList>(out);
 }
