@@ -14,6 +14,7 @@
 #include "DeviceWorkState.h"
 #include "EndIndex.h"
 #include "GroupId.h"
+#include "HardwareCapability.h"
 #include "KVAttributeList.h"
 #include "KVBool.h"
 #include "KVInterger.h"
@@ -25,6 +26,7 @@
 #include "QueryInfoType.h"
 #include "QueryResult.h"
 #include "ResponseInfo.h"
+#include "SoftwareCapability.h"
 #include "StartIndex.h"
 
 void registerDeviceDomains(std::vector<DomainRegistration>& out)
@@ -33,9 +35,9 @@ void registerDeviceDomains(std::vector<DomainRegistration>& out)
     appendDomainRegistrations<CameraInfo, ConfigChangeFlag, CpuStatistic, DeviceConfigureInfo,
                               DeviceInfo, DeviceMcuInfo, DeviceProductInfo, DeviceType,
                               DeviceWorkState, McuInfo, MemStatistic, ResponseInfo, KVString,
-                              DeviceName, QueryResult, KVBool, KVInterger, ChannelName, QueryHandle,
-                              StartIndex, EndIndex, BeginIndex, MachineInfo, QueryInfoType,
-                              GroupId>(out);
+                              DeviceName, QueryResult, KVBool, KVInterger, ChannelName,
+                              HardwareCapability, SoftwareCapability, QueryHandle, StartIndex,
+                              EndIndex, BeginIndex, MachineInfo, QueryInfoType, GroupId>(out);
     // Nested only: no row of the type table.
     appendDomainRegistrations<KVAttributeList>(out);
 }
