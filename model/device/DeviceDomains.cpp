@@ -27,7 +27,10 @@
 #include "QueryResult.h"
 #include "ResponseInfo.h"
 #include "SoftwareCapability.h"
+#include "SpecialCustom.h"
 #include "StartIndex.h"
+#include "UserDefineParam.h"
+#include "UserDefineParamItem.h"
 
 void registerDeviceDomains(std::vector<DomainRegistration>& out)
 {
@@ -35,9 +38,10 @@ void registerDeviceDomains(std::vector<DomainRegistration>& out)
     appendDomainRegistrations<CameraInfo, ConfigChangeFlag, CpuStatistic, DeviceConfigureInfo,
                               DeviceInfo, DeviceMcuInfo, DeviceProductInfo, DeviceType,
                               DeviceWorkState, McuInfo, MemStatistic, ResponseInfo, KVString,
-                              DeviceName, QueryResult, KVBool, KVInterger, ChannelName,
-                              HardwareCapability, SoftwareCapability, QueryHandle, StartIndex,
-                              EndIndex, BeginIndex, MachineInfo, QueryInfoType, GroupId>(out);
+                              SpecialCustom, UserDefineParam, UserDefineParamItem, DeviceName,
+                              QueryResult, KVBool, KVInterger, ChannelName, HardwareCapability,
+                              SoftwareCapability, QueryHandle, StartIndex, EndIndex, BeginIndex,
+                              MachineInfo, QueryInfoType, GroupId>(out);
     // Nested only: no row of the type table.
     appendDomainRegistrations<KVAttributeList>(out);
 }
