@@ -19,6 +19,9 @@
 #include "KVBool.h"
 #include "KVInterger.h"
 #include "KVString.h"
+#include "LanguageAbility.h"
+#include "LanguageId.h"
+#include "LanguageType.h"
 #include "MachineInfo.h"
 #include "McuInfo.h"
 #include "MemStatistic.h"
@@ -37,11 +40,12 @@ void registerDeviceDomains(std::vector<DomainRegistration>& out)
     // In type-id order.
     appendDomainRegistrations<CameraInfo, ConfigChangeFlag, CpuStatistic, DeviceConfigureInfo,
                               DeviceInfo, DeviceMcuInfo, DeviceProductInfo, DeviceType,
-                              DeviceWorkState, McuInfo, MemStatistic, ResponseInfo, KVString,
-                              SpecialCustom, UserDefineParam, UserDefineParamItem, DeviceName,
-                              QueryResult, KVBool, KVInterger, ChannelName, HardwareCapability,
-                              SoftwareCapability, QueryHandle, StartIndex, EndIndex, BeginIndex,
-                              MachineInfo, QueryInfoType, GroupId>(out);
+                              DeviceWorkState, LanguageAbility, LanguageType, McuInfo, MemStatistic,
+                              ResponseInfo, KVString, SpecialCustom, UserDefineParam,
+                              UserDefineParamItem, DeviceName, LanguageId, QueryResult, KVBool,
+                              KVInterger, ChannelName, HardwareCapability, SoftwareCapability,
+                              QueryHandle, StartIndex, EndIndex, BeginIndex, MachineInfo,
+                              QueryInfoType, GroupId>(out);
     // Nested only: no row of the type table.
     appendDomainRegistrations<KVAttributeList>(out);
 }
