@@ -2,6 +2,7 @@
 
 #include "BeginIndex.h"
 #include "CameraInfo.h"
+#include "ChannelAccessParam.h"
 #include "ChannelName.h"
 #include "ConfigChangeFlag.h"
 #include "CpuStatistic.h"
@@ -29,11 +30,13 @@
 #include "QueryInfoType.h"
 #include "QueryResult.h"
 #include "ResponseInfo.h"
+#include "SearchDeviceInfoEx.h"
 #include "SoftwareCapability.h"
 #include "SpecialCustom.h"
 #include "StartIndex.h"
 #include "UserDefineParam.h"
 #include "UserDefineParamItem.h"
+#include "VideoDeviceAccessParam.h"
 
 void registerDeviceDomains(std::vector<DomainRegistration>& out)
 {
@@ -42,7 +45,8 @@ void registerDeviceDomains(std::vector<DomainRegistration>& out)
                               DeviceInfo, DeviceMcuInfo, DeviceProductInfo, DeviceType,
                               DeviceWorkState, LanguageAbility, LanguageType, McuInfo, MemStatistic,
                               ResponseInfo, KVString, SpecialCustom, UserDefineParam,
-                              UserDefineParamItem, DeviceName, LanguageId, QueryResult, KVBool,
+                              UserDefineParamItem, VideoDeviceAccessParam, DeviceName, LanguageId,
+                              QueryResult, ChannelAccessParam, SearchDeviceInfoEx, KVBool,
                               KVInterger, ChannelName, HardwareCapability, SoftwareCapability,
                               QueryHandle, StartIndex, EndIndex, BeginIndex, MachineInfo,
                               QueryInfoType, GroupId>(out);
