@@ -26,6 +26,7 @@
 #include "MachineInfo.h"
 #include "McuInfo.h"
 #include "MemStatistic.h"
+#include "NVRDeviceAbility.h"
 #include "QueryHandle.h"
 #include "QueryInfoType.h"
 #include "QueryResult.h"
@@ -44,12 +45,12 @@ void registerDeviceDomains(std::vector<DomainRegistration>& out)
     appendDomainRegistrations<CameraInfo, ConfigChangeFlag, CpuStatistic, DeviceConfigureInfo,
                               DeviceInfo, DeviceMcuInfo, DeviceProductInfo, DeviceType,
                               DeviceWorkState, LanguageAbility, LanguageType, McuInfo, MemStatistic,
-                              ResponseInfo, KVString, SpecialCustom, UserDefineParam,
-                              UserDefineParamItem, VideoDeviceAccessParam, DeviceName, LanguageId,
-                              QueryResult, ChannelAccessParam, SearchDeviceInfoEx, KVBool,
-                              KVInterger, ChannelName, HardwareCapability, SoftwareCapability,
-                              QueryHandle, StartIndex, EndIndex, BeginIndex, MachineInfo,
-                              QueryInfoType, GroupId>(out);
+                              NVRDeviceAbility, ResponseInfo, KVString, SpecialCustom,
+                              UserDefineParam, UserDefineParamItem, VideoDeviceAccessParam,
+                              DeviceName, LanguageId, QueryResult, ChannelAccessParam,
+                              SearchDeviceInfoEx, KVBool, KVInterger, ChannelName,
+                              HardwareCapability, SoftwareCapability, QueryHandle, StartIndex,
+                              EndIndex, BeginIndex, MachineInfo, QueryInfoType, GroupId>(out);
     // Nested only: no row of the type table.
     appendDomainRegistrations<KVAttributeList>(out);
 }
