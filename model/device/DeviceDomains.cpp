@@ -16,6 +16,7 @@
 #include "EndIndex.h"
 #include "GroupId.h"
 #include "HardwareCapability.h"
+#include "HardwareInfo.h"
 #include "KVAttributeList.h"
 #include "KVBool.h"
 #include "KVInterger.h"
@@ -47,7 +48,7 @@ void registerDeviceDomains(std::vector<DomainRegistration>& out)
                               DeviceWorkState, LanguageAbility, LanguageType, McuInfo, MemStatistic,
                               NVRDeviceAbility, ResponseInfo, KVString, SpecialCustom,
                               UserDefineParam, UserDefineParamItem, VideoDeviceAccessParam,
-                              DeviceName, LanguageId, QueryResult, ChannelAccessParam,
+                              DeviceName, LanguageId, QueryResult, HardwareInfo, ChannelAccessParam,
                               SearchDeviceInfoEx, KVBool, KVInterger, ChannelName,
                               HardwareCapability, SoftwareCapability, QueryHandle, StartIndex,
                               EndIndex, BeginIndex, MachineInfo, QueryInfoType, GroupId>(out);
