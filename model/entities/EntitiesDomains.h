@@ -8,7 +8,8 @@
 
 #include "DomainRegistration.h"
 
-// Every entity record of this folder, in type-id order. EtDeviceSummaryInfo,
-// EtHostNetwork and EtImageFormat keep their rows: they are written under
-// names that a received body turns into other records.
+// Every entity record of this folder, in type-id order. Those written under
+// names that a received body gives to core or model records (EtDeviceSummaryInfo,
+// EtHostNetwork, EtImageFormat, EtRecordPolicy, EtScheduleTime,
+// EtRecordTimeSegment, EtRecordState) keep their rows all the same.
 void registerEntitiesDomains(std::vector<DomainRegistration>& out);
