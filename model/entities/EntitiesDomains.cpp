@@ -40,6 +40,7 @@
 #include "EtFileSeekTimeReq.h"
 #include "EtFileTimeLengthResp.h"
 #include "EtHeadDate.h"
+#include "EtHeartbeatReq.h"
 #include "EtHoldTypeList.h"
 #include "EtHostNetwork.h"
 #include "EtImageFormat.h"
@@ -125,11 +126,11 @@ void registerEntitiesDomains(std::vector<DomainRegistration>& out)
                               EtDiskLoadReq, EtFileName, EtFileFormatType, EtFilePosition,
                               EtFileLength, EtFileOpenReq, EtFilePlayedPosResp, EtFileSeekReq,
                               EtFileSeekTimeReq, EtFileTimeLengthResp, EtTotalFrames,
-                              EtIntelligenceAnalyseStreamReq, EtInterPhoneReq, EtInterPhoneResp,
-                              EtLongDeviceTime, EtComId, EtParameters, EtParamMode, EtScheme,
-                              EtSensorType, EtAlarmOutId, EtImageFormat, EtOperatorType, EtTimeZone,
-                              EtDeviceNodeFile, EtDeviceNodeInfo, EtInfraredParam, EtModuleInfo,
-                              EtDataLength, EtDataLengthEx, EtVideoControl,
-                              EtMotionDetectionStreamReq, EtPTZLastStateConfig,
+                              EtHeartbeatReq, EtIntelligenceAnalyseStreamReq, EtInterPhoneReq,
+                              EtInterPhoneResp, EtLongDeviceTime, EtComId, EtParameters,
+                              EtParamMode, EtScheme, EtSensorType, EtAlarmOutId, EtImageFormat,
+                              EtOperatorType, EtTimeZone, EtDeviceNodeFile, EtDeviceNodeInfo,
+                              EtInfraredParam, EtModuleInfo, EtDataLength, EtDataLengthEx,
+                              EtVideoControl, EtMotionDetectionStreamReq, EtPTZLastStateConfig,
                               EtPTZUserConfig>(out);
 }

@@ -10,6 +10,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -120,6 +121,26 @@ const std::vector<EntitySample>& entitySamples()
         {1079, "HoldTypeList",
          "<HoldTypeList>\n\t<TypeList>\n\t\t<Type Type=\"2\" />\n\t\t<Type Type=\"-5\" />\n\t</TypeList>\n"
          "</HoldTypeList>\n"},
+        {1092, "HeartbeatReq",
+         "<HeartbeatReq DeviceId=\"cam-7\" DeviceType=\"1\" CommunicationVerifyCode=\"0x5A\">\n"
+         "\t<DeviceWorkState>\n"
+         "\t\t<CpuStatistic CpuPercent=\"37.500000\" CpuStatus=\"1\" />\n"
+         "\t\t<MemStatistic MemTotalSize=\"1024\" MemFreeSize=\"256\" />\n"
+         "\t\t<DiskStatisticList>\n"
+         "\t\t\t<DiskStatistic DiskId=\"1\" DiskTotalSize=\"2000\" DiskFreeSize=\"500\" DiskStatus=\"2\" />\n"
+         "\t\t</DiskStatisticList>\n"
+         "\t\t<VideoChannelStatisticList>\n"
+         "\t\t\t<VideoChannelStatistic CameraId=\"1\" RecordStatus=\"1\" CaptureStatus=\"1\" SignalStatus=\"0\" "
+         "HardwareStatus=\"0\" BitRate=\"4096\" />\n"
+         "\t\t</VideoChannelStatisticList>\n"
+         "\t\t<AlarmInStatisticList>\n"
+         "\t\t\t<AlarmInStatistic AlarmInId=\"1\" AlarmInStatus=\"1\" LastAlarmTime=\"1700000000\" />\n"
+         "\t\t</AlarmInStatisticList>\n"
+         "\t\t<AlarmOutStatisticList>\n"
+         "\t\t\t<AlarmOutStatistic AlarmOutId=\"2\" AlarmOutStatus=\"0\" LastAlarmTime=\"0\" />\n"
+         "\t\t</AlarmOutStatisticList>\n"
+         "\t</DeviceWorkState>\n"
+         "</HeartbeatReq>\n"},
         {1093, "IntelligenceAnalyseStreamReq",
          "<IntelligenceAnalyseStreamReq CameraId=\"1\" StreamId=\"2\" ConsumerId=\"3\" Type=\"4\" />\n"},
         {1094, "InterPhoneReq", "<InterPhoneReq DecodeType=\"1\" DataChannelId=\"2\" />\n"},
@@ -239,10 +260,13 @@ TEST(EntityRegistryFirstHalf, RegistrationMatchesTheTypeTable)
         EXPECT_NE(byId, nullptr);
         registered.insert(e.typeId);
     }
-    // Every sample and the three written-only records are registered.
+    // The 51 records of these topics: 48 that decode by name, three that do not.
+    std::set<int> mine(std::begin(kEntitiesWrittenOnly), std::end(kEntitiesWrittenOnly));
     for (const EntitySample& s : entitySamples())
-        EXPECT_TRUE(registered.count(s.typeId)) << s.element;
-    for (int id : kEntitiesWrittenOnly)
+        mine.insert(s.typeId);
+    EXPECT_EQ(entitySamples().size(), 48u);
+    EXPECT_EQ(mine.size(), 51u);
+    for (int id : mine)
         EXPECT_TRUE(registered.count(id)) << id;
 }
 

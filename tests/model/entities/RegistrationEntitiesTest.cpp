@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "EtBroadcastResp.h"
 #include "EtDeviceSummaryInfo.h"
+#include "EtHeartbeatReq.h"
 #include "EtHostNetwork.h"
 #include "EtRegister.h"
 #include "EtRegisterResp.h"
@@ -106,4 +108,56 @@ TEST(RegistrationEntities, EdgeCases)
              EXPECT_EQ(d.getMaxPlaybackChannelNumber(), 7);
          }},
     });
+}
+
+// The heartbeat: the verification code is text here, and the device's load
+// travels as the child "DeviceWorkState" with its six children.
+TEST(RegistrationEntities, Heartbeat)
+{
+    EXPECT_EQ(written(EtHeartbeatReq(), "HeartbeatReq"),
+              "<HeartbeatReq DeviceId=\"\" DeviceType=\"0\" CommunicationVerifyCode=\"\">\n"
+              "\t<DeviceWorkState>\n"
+              "\t\t<CpuStatistic CpuPercent=\"0.000000\" CpuStatus=\"0\" />\n"
+              "\t\t<MemStatistic MemTotalSize=\"0\" MemFreeSize=\"0\" />\n"
+              "\t\t<DiskStatisticList />\n"
+              "\t\t<VideoChannelStatisticList />\n"
+              "\t\t<AlarmInStatisticList />\n"
+              "\t\t<AlarmOutStatisticList />\n"
+              "\t</DeviceWorkState>\n"
+              "</HeartbeatReq>\n");
+
+    const auto loaded = [](EtHeartbeatReq& r) {
+        DeviceWorkState state;
+        CpuStatistic cpu;
+        cpu.setCpuPercent(12.5f);
+        state.setCpuStatistic(cpu);
+        state.setDiskStatisticList(std::vector<DiskStatistic>(2));
+        r.setDeviceWorkState(state);
+    };
+    runReadCases<EtHeartbeatReq>({
+        {"a code with leading zeros and letters stays text; no state child keeps the state", loaded,
+         "<HeartbeatReq DeviceId=\"cam-7\" DeviceType=\"2\" CommunicationVerifyCode=\"007aB\" />", true,
+         [](const EtHeartbeatReq& r) {
+             EXPECT_EQ(r.getDeviceId(), "cam-7");
+             EXPECT_EQ(r.getDeviceType(), 2);
+             EXPECT_EQ(r.getCommunicationVerifyCode(), "007aB");
+             EXPECT_EQ(r.getDeviceWorkState().getCpuStatistic().getCpuPercent(), 12.5f);
+             EXPECT_EQ(r.getDeviceWorkState().getDiskStatisticList().size(), 2u);
+         }},
+        {"a state child replaces the whole state, read into a fresh one", loaded,
+         "<HeartbeatReq CommunicationVerifyCode=\"1\"><DeviceWorkState><MemStatistic MemTotalSize=\"512\" />"
+         "<DiskStatisticList><DiskStatistic DiskId=\"1\" /></DiskStatisticList></DeviceWorkState></HeartbeatReq>",
+         true,
+         [](const EtHeartbeatReq& r) {
+             EXPECT_EQ(r.getDeviceId(), "");
+             EXPECT_EQ(r.getDeviceWorkState().getCpuStatistic().getCpuPercent(), 0.0f);
+             EXPECT_EQ(r.getDeviceWorkState().getMemStatistic().getMemTotalSize(), 512);
+             ASSERT_EQ(r.getDeviceWorkState().getDiskStatisticList().size(), 1u);
+             EXPECT_EQ(r.getDeviceWorkState().getDiskStatisticList()[0].getDiskId(), 1);
+             EXPECT_TRUE(r.getDeviceWorkState().getAlarmInStatisticList().empty());
+         }},
+    });
+    EtHeartbeatReq coded;
+    coded.setCommunicationVerifyCode("007aB");
+    EXPECT_NE(written(coded).find("CommunicationVerifyCode=\"007aB\""), std::string::npos);
 }
