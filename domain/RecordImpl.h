@@ -74,6 +74,12 @@ namespace kv::rec
 //     {
 //         static void construct(Foo& r) { r.setSourceType(1); }
 //     };
+// The defaults take an extra tag parameter, so that a hook that a record
+// declares itself is told apart from the default by its type alone.
+struct DefaultHook
+{
+};
+
 template <class T>
 struct DefaultRecordHooks
 {
@@ -81,19 +87,19 @@ struct DefaultRecordHooks
     // presets, for instance values a derived record gives its base's fields.
     static void construct(T&) {}
     // On entry of each of the four mapper operations, before the node test.
-    static void enter(MapperOp) {}
+    static void enter(MapperOp, DefaultHook = {}) {}
     // After the node test passed.
-    static void nodeOk(MapperOp) {}
+    static void nodeOk(MapperOp, DefaultHook = {}) {}
     // Just before the operation returns (after nodeOk).
-    static void leave(MapperOp, bool /*result*/) {}
+    static void leave(MapperOp, bool /*result*/, DefaultHook = {}) {}
     // After the fields were written / read; false fails the operation.
-    static bool afterWrite(const T&, TiXmlElement&) { return true; }
-    static bool afterRead(const TiXmlElement&, T&) { return true; }
+    static bool afterWrite(const T&, TiXmlElement&, DefaultHook = {}) { return true; }
+    static bool afterRead(const TiXmlElement&, T&, DefaultHook = {}) { return true; }
     // The list writer, after the node test and before the first item: the
     // whole list (also when empty).
-    static void beforeListItems(const std::vector<T>&) {}
+    static void beforeListItems(const std::vector<T>&, DefaultHook = {}) {}
     // The list reader, before each item is read: the item's index from 0.
-    static void beforeListItem(std::size_t /*index*/) {}
+    static void beforeListItem(std::size_t /*index*/, DefaultHook = {}) {}
 };
 
 template <class T>
@@ -551,27 +557,27 @@ struct HookThunks
     static void beforeListItems(const void* list) { H::beforeListItems(*static_cast<const std::vector<T>*>(list)); }
 };
 
-// The hooks a record's specialisation of RecordHooks<T> changes; the others
-// stay null.
+// The hooks that a record's specialisation of RecordHooks<T> declares itself
+// (their type differs from the default's); the others stay null.
 template <class T>
 constexpr RecordHookFns hookFnsOf()
 {
     using H = RecordHooks<T>;
     using D = DefaultRecordHooks<T>;
     RecordHookFns f{};
-    if constexpr (&H::enter != &D::enter)
+    if constexpr (!std::is_same_v<decltype(&H::enter), decltype(&D::enter)>)
         f.enter = &H::enter;
-    if constexpr (&H::nodeOk != &D::nodeOk)
+    if constexpr (!std::is_same_v<decltype(&H::nodeOk), decltype(&D::nodeOk)>)
         f.nodeOk = &H::nodeOk;
-    if constexpr (&H::leave != &D::leave)
+    if constexpr (!std::is_same_v<decltype(&H::leave), decltype(&D::leave)>)
         f.leave = &H::leave;
-    if constexpr (&H::afterWrite != &D::afterWrite)
+    if constexpr (!std::is_same_v<decltype(&H::afterWrite), decltype(&D::afterWrite)>)
         f.afterWrite = &HookThunks<T>::afterWrite;
-    if constexpr (&H::afterRead != &D::afterRead)
+    if constexpr (!std::is_same_v<decltype(&H::afterRead), decltype(&D::afterRead)>)
         f.afterRead = &HookThunks<T>::afterRead;
-    if constexpr (&H::beforeListItems != &D::beforeListItems)
+    if constexpr (!std::is_same_v<decltype(&H::beforeListItems), decltype(&D::beforeListItems)>)
         f.beforeListItems = &HookThunks<T>::beforeListItems;
-    if constexpr (&H::beforeListItem != &D::beforeListItem)
+    if constexpr (!std::is_same_v<decltype(&H::beforeListItem), decltype(&D::beforeListItem)>)
         f.beforeListItem = &H::beforeListItem;
     return f;
 }
