@@ -64,8 +64,16 @@ option(KV_UNITY "Compile the record areas and the test programs as unity builds"
 set(KV_UNITY_BATCH_RECORDS 16 CACHE STRING "Source files per unity batch of a record area")
 set(KV_UNITY_BATCH_TESTS 8 CACHE STRING "Source files per unity batch of a test program")
 
+# Optimised builds compile the record area code lighter: a record's own code is
+# only constructors and calls into the compiled engine (which keeps the full
+# optimisation and debug information of its library), and line tables are
+# debug information enough for it. Debug builds (the sanitizer and fuzzing
+# builds) are left as they are.
+set(KV_RECORD_AREA_OPTIONS $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1 -g1>)
+
 # kv_record_area_build(target): build settings of a record area library.
 function(kv_record_area_build target)
+  target_compile_options(${target} PRIVATE ${KV_RECORD_AREA_OPTIONS})
   if(KV_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON
       UNITY_BUILD_BATCH_SIZE ${KV_UNITY_BATCH_RECORDS})

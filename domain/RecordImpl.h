@@ -58,6 +58,7 @@
 #include "DomainXmlAccess.h"
 #include "RecordDecl.h"
 #include "RecordEngineIo.h"
+#include "RecordCodec.h"
 #include "RecordOptions.h"
 #include "RecordTable.h"
 
@@ -69,13 +70,6 @@
 namespace kv::rec
 {
 // ---- hooks -------------------------------------------------------------------------------
-enum class MapperOp
-{
-    WriteSingle,
-    ReadSingle,
-    WriteList,
-    ReadList,
-};
 
 // Code of a record's own around the generated parts. Specialise
 // RecordHooks<T> for a record, before its KV_RECORD_IMPL, deriving from
@@ -572,146 +566,116 @@ constexpr auto recordOptions(const O&... options)
 }
 
 // ---- the codec of one record -------------------------------------------------------------
+// The few typed helpers that the compiled mapper operations (RecordCodec.h)
+// call for a record type T.
 template <class T>
-struct Codec
+struct CodecThunks
 {
-    using Meta = RecordMeta<T>;
-    using Hooks = RecordHooks<T>;
-
-    static bool writeSingle(const T& record, TiXmlElement& element)
+    using List = std::vector<T>;
+    static std::size_t size(const void* list) { return static_cast<const List*>(list)->size(); }
+    static const void* at(const void* list, std::size_t index)
     {
-        Hooks::enter(MapperOp::WriteSingle);
-        Hooks::nodeOk(MapperOp::WriteSingle);
-        if constexpr (!std::is_same_v<typename T::BaseRecord, BaseDomain> && !Meta::kBaseAsChild)
-            (void)T::BaseRecord::Xml::writeElement(record, element);
-        bool ok = writeFields(Meta::table(), &record, element);
-        if (ok)
-            ok = Hooks::afterWrite(record, element);
-        Hooks::leave(MapperOp::WriteSingle, ok);
-        return ok;
+        return static_cast<const List*>(list)->data() + index;
     }
-
-    static bool readSingle(const TiXmlElement& element, T& record)
+    static void* append(void* list) { return &static_cast<List*>(list)->emplace_back(); }
+    static void popBack(void* list) { static_cast<List*>(list)->pop_back(); }
+    static const void* fromBase(const BaseDomain* record) { return static_cast<const T*>(record); }
+    static void* containerList(BaseDomain* container)
     {
-        Hooks::enter(MapperOp::ReadSingle);
-        Hooks::nodeOk(MapperOp::ReadSingle);
-        if constexpr (!std::is_same_v<typename T::BaseRecord, BaseDomain> && !Meta::kBaseAsChild)
-            (void)T::BaseRecord::Xml::readElement(element, record);
-        bool ok = readFields(Meta::table(), element, &record);
-        if (ok)
-            ok = Hooks::afterRead(element, record);
-        Hooks::leave(MapperOp::ReadSingle, ok);
-        return ok;
+        return &static_cast<DomainVectorContainer<T>*>(container)->domainList();
     }
-
-    static bool writeList(const std::vector<T>& records, TiXmlElement& element, const char* itemTag)
+    static bool baseWrite(const void* record, TiXmlElement& element)
     {
-        Hooks::enter(MapperOp::WriteList);
-        Hooks::nodeOk(MapperOp::WriteList);
-        Hooks::beforeListItems(records);
-        const char* tag = itemTag != nullptr ? itemTag : Meta::table().listItemTag;
-        for (const T& record : records) {
-            TiXmlElement* child = newElement(tag);
-            if (!writeSingle(record, *child)) {
-                deleteElement(child);
-                Hooks::leave(MapperOp::WriteList, false);
-                return false;
-            }
-            appendElement(element, child);
-        }
-        Hooks::leave(MapperOp::WriteList, true);
-        return true;
+        return T::BaseRecord::Xml::writeElement(*static_cast<const T*>(record), element);
     }
-
-    static bool readList(const TiXmlElement& element, std::vector<T>& records)
+    static bool baseRead(const TiXmlElement& element, void* record)
     {
-        Hooks::enter(MapperOp::ReadList);
-        Hooks::nodeOk(MapperOp::ReadList);
-        std::size_t index = 0;
-        for (const TiXmlElement* child = firstChildElement(element); child != nullptr;
-             child = nextSiblingElement(*child)) {
-            Hooks::beforeListItem(index++);
-            records.emplace_back();
-            if (!readSingle(*child, records.back())) {
-                records.pop_back();
-                Hooks::leave(MapperOp::ReadList, false);
-                return false;
-            }
-        }
-        Hooks::leave(MapperOp::ReadList, true);
-        return true;
+        return T::BaseRecord::Xml::readElement(element, *static_cast<T*>(record));
     }
 };
 
-// ---- the SafePointer side of a mapper, common to generated and hand-written ones ----------
 template <class T>
-struct MapperGlue
+struct HookThunks
 {
-    using X = typename T::Xml;
-    using Hooks = RecordHooks<T>;
-
-    static bool writeSingle(const T& record, SafePointer<DomainXmlNode>& node)
+    using H = RecordHooks<T>;
+    static bool afterWrite(const void* record, TiXmlElement& element)
     {
-        TiXmlElement* element = elementOf(node);
-        if (element == nullptr) {
-            Hooks::enter(MapperOp::WriteSingle);
-            return false;
-        }
-        return X::writeElement(record, *element);
+        return H::afterWrite(*static_cast<const T*>(record), element);
     }
-    static bool readSingle(SafePointer<DomainXmlNode>& node, T& record)
+    static bool afterRead(const TiXmlElement& element, void* record)
     {
-        TiXmlElement* element = elementOf(node);
-        if (element == nullptr) {
-            Hooks::enter(MapperOp::ReadSingle);
-            return false;
-        }
-        return X::readElement(*element, record);
+        return H::afterRead(element, *static_cast<T*>(record));
     }
-    // Not inlined: the compiler would otherwise see the container cast of
-    // virtualWrite applied to a plain record on a path that the type test
-    // rules out, and warn.
-    [[gnu::noinline]] static bool writeList(const std::vector<T>& records, SafePointer<DomainXmlNode>& node)
-    {
-        TiXmlElement* element = elementOf(node);
-        if (element == nullptr) {
-            Hooks::enter(MapperOp::WriteList);
-            return false;
-        }
-        return X::writeListElement(records, *element);
-    }
-    static bool readList(SafePointer<DomainXmlNode>& node, std::vector<T>& records)
-    {
-        TiXmlElement* element = elementOf(node);
-        if (element == nullptr) {
-            Hooks::enter(MapperOp::ReadList);
-            return false;
-        }
-        return X::readListElement(*element, records);
-    }
-    static bool virtualWrite(const BaseDomain* record, SafePointer<DomainXmlNode>& node)
-    {
-        bool isList = false;
-        if (!IDomainXml::checkDomainType(record, T::kTypeId, isList))
-            return false;
-        if (isList)
-            return writeList(static_cast<const DomainVectorContainer<T>*>(record)->domainList(), node);
-        return writeSingle(*static_cast<const T*>(record), node);
-    }
-    static bool virtualRead(SafePointer<DomainXmlNode>& node, BaseDomain* record)
-    {
-        bool isList = false;
-        if (!IDomainXml::checkDomainType(record, T::kTypeId, isList))
-            return false;
-        if (!isList)
-            return readSingle(node, *static_cast<T*>(record));
-        std::vector<T> records;
-        if (!readList(node, records))
-            return false;
-        static_cast<DomainVectorContainer<T>*>(record)->domainList() = std::move(records);
-        return true;
-    }
+    static void beforeListItems(const void* list) { H::beforeListItems(*static_cast<const std::vector<T>*>(list)); }
 };
+
+// The hooks a record's specialisation of RecordHooks<T> changes; the others
+// stay null.
+template <class T>
+constexpr RecordHookFns hookFnsOf()
+{
+    using H = RecordHooks<T>;
+    using D = DefaultRecordHooks<T>;
+    RecordHookFns f{};
+    if constexpr (&H::enter != &D::enter)
+        f.enter = &H::enter;
+    if constexpr (&H::nodeOk != &D::nodeOk)
+        f.nodeOk = &H::nodeOk;
+    if constexpr (&H::leave != &D::leave)
+        f.leave = &H::leave;
+    if constexpr (&H::afterWrite != &D::afterWrite)
+        f.afterWrite = &HookThunks<T>::afterWrite;
+    if constexpr (&H::afterRead != &D::afterRead)
+        f.afterRead = &HookThunks<T>::afterRead;
+    if constexpr (&H::beforeListItems != &D::beforeListItems)
+        f.beforeListItems = &HookThunks<T>::beforeListItems;
+    if constexpr (&H::beforeListItem != &D::beforeListItem)
+        f.beforeListItem = &H::beforeListItem;
+    return f;
+}
+
+// A record derived from another record (not BaseDomain itself).
+template <class T>
+inline constexpr bool kHasBaseRecord = [] {
+    if constexpr (requires { typename T::BaseRecord; })
+        return !std::is_same_v<typename T::BaseRecord, BaseDomain>;
+    else
+        return false;
+}();
+
+// A base record chained into the record's own element: not under
+// kv::baseChild, where it is an entry of the record's table.
+template <class T>
+inline constexpr bool kChainsBaseRecord = [] {
+    if constexpr (!kHasBaseRecord<T>)
+        return false;
+    else if constexpr (requires { RecordMeta<T>::kBaseAsChild; })
+        return !RecordMeta<T>::kBaseAsChild;
+    else
+        return true;
+}();
+
+template <class T>
+constexpr RecordCodec makeCodec()
+{
+    using X = CodecThunks<T>;
+    RecordCodec c{};
+    c.typeId = T::kTypeId;
+    c.record = &RecordOps<T>::kOps;
+    c.list = &RecordListOps<T>::kOps;
+    c.items = ListOps{&X::size, &X::at, &X::append, &X::popBack};
+    if constexpr (kChainsBaseRecord<T>) {
+        c.baseWrite = &X::baseWrite;
+        c.baseRead = &X::baseRead;
+    }
+    c.fromBase = &X::fromBase;
+    c.containerList = &X::containerList;
+    c.hooks = hookFnsOf<T>();
+    return c;
+}
+
+template <class T>
+inline constexpr RecordCodec kCodec = makeCodec<T>();
 
 // Generic list forms for hand-written mappers.
 template <class T>
@@ -814,30 +778,30 @@ bool fieldsEqual(const T& a, const T& b)
     bool Name##Xml::createDomainXmlNode(const BaseDomain* record,                       \
                                         SafePointer<DomainXmlNode>& node)               \
     {                                                                                   \
-        return ::kv::rec::MapperGlue<Name>::virtualWrite(record, node);                 \
+        return ::kv::rec::glueVirtualWrite(::kv::rec::kCodec<Name>, record, node);      \
     }                                                                                   \
     bool Name##Xml::parseDomainXmlNode(SafePointer<DomainXmlNode>& node, BaseDomain* record) \
     {                                                                                   \
-        return ::kv::rec::MapperGlue<Name>::virtualRead(node, record);                  \
+        return ::kv::rec::glueVirtualRead(::kv::rec::kCodec<Name>, node, record);       \
     }                                                                                   \
     bool Name##Xml::createDomainXmlNode(const Name& record,                             \
                                         SafePointer<DomainXmlNode>& node) const         \
     {                                                                                   \
-        return ::kv::rec::MapperGlue<Name>::writeSingle(record, node);                  \
+        return ::kv::rec::glueWriteSingle(::kv::rec::kCodec<Name>, &record, node);      \
     }                                                                                   \
     bool Name##Xml::parseDomainXmlNode(SafePointer<DomainXmlNode>& node, Name& record) const \
     {                                                                                   \
-        return ::kv::rec::MapperGlue<Name>::readSingle(node, record);                   \
+        return ::kv::rec::glueReadSingle(::kv::rec::kCodec<Name>, node, &record);       \
     }                                                                                   \
     bool Name##Xml::createDomainXmlNode(const std::vector<Name>& records,               \
                                         SafePointer<DomainXmlNode>& node) const         \
     {                                                                                   \
-        return ::kv::rec::MapperGlue<Name>::writeList(records, node);                   \
+        return ::kv::rec::glueWriteList(::kv::rec::kCodec<Name>, &records, node);       \
     }                                                                                   \
     bool Name##Xml::parseDomainXmlNode(SafePointer<DomainXmlNode>& node,                \
                                        std::vector<Name>& records) const                \
     {                                                                                   \
-        return ::kv::rec::MapperGlue<Name>::readList(node, records);                    \
+        return ::kv::rec::glueReadList(::kv::rec::kCodec<Name>, node, &records);        \
     }
 
 // The whole record: field table, constructors and mapper.
@@ -847,18 +811,21 @@ bool fieldsEqual(const T& a, const T& b)
     KV_RECORD_MAPPER_GLUE(Name)                                                         \
     bool Name##Xml::writeElement(const Name& record, TiXmlElement& element)             \
     {                                                                                   \
-        return ::kv::rec::Codec<Name>::writeSingle(record, element);                    \
+        return ::kv::rec::codecWriteSingle(::kv::rec::kCodec<Name>,                     \
+                                           ::kv::rec::RecordMeta<Name>::table(), &record, element); \
     }                                                                                   \
     bool Name##Xml::readElement(const TiXmlElement& element, Name& record)              \
     {                                                                                   \
-        return ::kv::rec::Codec<Name>::readSingle(element, record);                     \
+        return ::kv::rec::codecReadSingle(::kv::rec::kCodec<Name>,                      \
+                                          ::kv::rec::RecordMeta<Name>::table(), element, &record); \
     }                                                                                   \
     bool Name##Xml::writeListElement(const std::vector<Name>& records,                  \
                                      TiXmlElement& element, const char* itemTag)        \
     {                                                                                   \
-        return ::kv::rec::Codec<Name>::writeList(records, element, itemTag);            \
+        return ::kv::rec::codecWriteList(::kv::rec::kCodec<Name>,                       \
+                                         ::kv::rec::RecordMeta<Name>::table(), &records, element, itemTag); \
     }                                                                                   \
     bool Name##Xml::readListElement(const TiXmlElement& element, std::vector<Name>& records) \
     {                                                                                   \
-        return ::kv::rec::Codec<Name>::readList(element, records);                      \
+        return ::kv::rec::codecReadList(::kv::rec::kCodec<Name>, element, &records);    \
     }

@@ -2,7 +2,7 @@
 // The list container: a list of records of one type T, held by value.
 //
 // Its type id is 99999 for every T; its element type id is the type id that a
-// default-constructed T reports, learnt once in the constructor. It has no
+// default-constructed T reports (T::kTypeId for declared records), set in the constructor. It has no
 // list operations of its own: its users read and replace domainList()
 // directly (the mappers' list forms assign a whole parsed list in one step).
 
@@ -19,8 +19,12 @@ public:
 
     DomainVectorContainer()
     {
-        const T sample;
-        setElementDomainType(sample.getDomainType());
+        if constexpr (requires { T::kTypeId; }) {
+            setElementDomainType(T::kTypeId);  // what every constructor of T stores
+        } else {
+            const T sample;
+            setElementDomainType(sample.getDomainType());
+        }
     }
 
     // Holds copies of the given records, in order (only where

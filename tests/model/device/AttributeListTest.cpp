@@ -75,6 +75,39 @@ TEST(AttributeList, EdgeCases)
     EXPECT_EQ(list[2].getAttributeSequence().at("n"), "v");
 }
 
+// Names sort byte by byte as unsigned characters: a prefix first, bytes of
+// 0x80 and above after every ASCII letter; the same order on reading back.
+TEST(AttributeList, ByteOrderAndCopies)
+{
+    KVAttributeList r;
+    r.setAttributeSequenceName("order");
+    r.setAttributeSequence({{"z", "1"}, {"\xC3\xA9t\xC3\xA9", "2"}, {"ab", "3"}, {"a", "4"}, {"A", "5"}});
+    std::vector<std::string> names;
+    for (const auto& [name, value] : r.getAttributeSequence())
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "a", "ab", "z", "\xC3\xA9t\xC3\xA9"}));
+
+    const std::string text = written(r);
+    EXPECT_LT(text.find("\"a\""), text.find("\"ab\""));
+    EXPECT_LT(text.find("\"ab\""), text.find("\"z\""));
+    KVAttributeList back;
+    ASSERT_TRUE(readInto(text, back));
+    EXPECT_EQ(back.getAttributeSequence(), r.getAttributeSequence());
+    EXPECT_EQ(written(back), text);
+
+    // Copies share nothing and keep their own type id; a self-assignment
+    // changes nothing.
+    KVAttributeList copy(r);
+    EXPECT_EQ(copy.getDomainType(), 5002);
+    copy.setAttributeSequence({});
+    EXPECT_EQ(r.getAttributeSequence().size(), 5u);
+    copy = r;
+    copy = *&copy;
+    EXPECT_EQ(copy.getAttributeSequence(), r.getAttributeSequence());
+    copy.setAttributeSequence(copy.getAttributeSequence());
+    EXPECT_EQ(copy.getAttributeSequence(), r.getAttributeSequence());
+}
+
 TEST(AttributeList, TravelsOnlyInsideOtherRecords)
 {
     const std::vector<DomainRegistration>* area = domainAreaRegistrations(DomainArea::Device);

@@ -18,7 +18,7 @@ using namespace rt;
 
 namespace {
 
-RGBColor rgb(int32_t r, int32_t g, int32_t b)
+RGBColor abilityRgb(int32_t r, int32_t g, int32_t b)
 {
     RGBColor c;
     c.setR(r);
@@ -34,9 +34,9 @@ OSDFontAbility fontAbility()
     font.setFontID(1);
     font.setDescription("Song");
     f.setVideoOSDFontTypeList({font});
-    f.setVideoOSDFontColorList({rgb(255, 255, 255)});
+    f.setVideoOSDFontColorList({abilityRgb(255, 255, 255)});
     f.setVideoOSDFontAlphaList({0, 128});
-    f.setVideoOSDFontInverseColorList({rgb(0, 0, 0)});
+    f.setVideoOSDFontInverseColorList({abilityRgb(0, 0, 0)});
     f.setFontSizeAbilityList({"16x16", ""});
     OSDType type;
     type.setID(2);

@@ -14,7 +14,7 @@
 using namespace rt;
 
 namespace {
-VideoResolution resolution(int32_t height, int32_t width, const char* name)
+VideoResolution outputResolution(int32_t height, int32_t width, const char* name)
 {
     VideoResolution r;
     r.setVideoHeight(height);
@@ -76,10 +76,10 @@ TEST(VideoOutputs, WrittenForms)
         {"monitors in list order",
          [] {
              HeterlogousOutputParam p;
-             p.setMajorResolution(resolution(1080, 1920, "1080P"));
+             p.setMajorResolution(outputResolution(1080, 1920, "1080P"));
              p.setMajorMonitor({2, 1});
              p.setMinorMonitorFlag(true);
-             p.setMinorResoletion(resolution(720, 1280, ""));
+             p.setMinorResoletion(outputResolution(720, 1280, ""));
              p.setMinorMonitor({-3});
              return p;
          },
@@ -124,10 +124,10 @@ TEST(VideoOutputs, EdgeCases)
     });
 
     const auto holds = [](HeterlogousOutputParam& p) {
-        p.setMajorResolution(resolution(1, 1, "old"));
+        p.setMajorResolution(outputResolution(1, 1, "old"));
         p.setMajorMonitor({7});
         p.setMinorMonitor({8, 9});
-        p.setMinorResoletion(resolution(2, 2, "old minor"));
+        p.setMinorResoletion(outputResolution(2, 2, "old minor"));
     };
     const std::string whole = std::string("<HeterlogousOutputParam MinorMonitorFlag=\"TRUE\">") + kResolution +
                               "<MajorMonitorList><MajorMonitor MajorMonitor=\"3\" /><Other MajorMonitor=\"4\" />"
@@ -236,7 +236,7 @@ TEST(VideoOutputs, FailingArrangementFailsTheList)
     HeterlogousOutputParam p;
     p.setMajorMonitor({1, 2, 3});
     p.setMinorMonitor({3, 2, 1});
-    p.setMinorResoletion(resolution(4, 5, "x"));
+    p.setMinorResoletion(outputResolution(4, 5, "x"));
     HeterlogousOutputParam back;
     ASSERT_TRUE(readInto(written(p), back));
     EXPECT_EQ(back.getMinorMonitor(), (std::vector<int32_t>{3, 2, 1}));

@@ -12,7 +12,7 @@
 using namespace rt;
 
 namespace {
-void fillParam(CMSRegisterParam& p)
+void fillRegisterParam(CMSRegisterParam& p)
 {
     CMSDeviceRegisterInfoParam device;
     device.setDeviceRegisterID("100001");
@@ -49,7 +49,7 @@ TEST(CMSRegister, EdgeCases)
     });
 
     runReadCases<CMSRegisterParam>({
-        {"no record children keep the records; no camera list empties it", fillParam, "<CMSRegisterParam />",
+        {"no record children keep the records; no camera list empties it", fillRegisterParam, "<CMSRegisterParam />",
          true,
          [](const CMSRegisterParam& p) {
              EXPECT_EQ(p.getDeviceRegisterInfo().getDeviceRegisterID(), "100001");
@@ -60,7 +60,7 @@ TEST(CMSRegister, EdgeCases)
          }},
         {"a server child with slot 1 only replaces all four slots; a camera list under the entries' tag "
          "is not found",
-         fillParam,
+         fillRegisterParam,
          "<CMSRegisterParam><CMSRegisterServerParam RegisterSrvIP1=\"192.168.0.1\" RegisterSrvPort1=\"7660\" />"
          "<CMSCameraRegisterInfoParam><CMSCameraRegisterInfoParam ChannelId=\"1\" /></CMSCameraRegisterInfoParam>"
          "</CMSRegisterParam>",

@@ -1,0 +1,8 @@
+// Hardware and software capabilities.
+
+#include "HardwareCapability.h"
+#include "RecordImpl.h"
+#include "SoftwareCapability.h"
+
+KV_RECORD_IMPL(HardwareCapability, KV_HardwareCapability_FIELDS)
+KV_RECORD_IMPL(SoftwareCapability, KV_SoftwareCapability_FIELDS)
