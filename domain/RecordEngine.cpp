@@ -239,6 +239,8 @@ Settings resolve(Kind kind, const Settings& record, const Settings& field)
         base.missing = Missing::Reset;
         base.failure = Failure::Store;
         break;
+    case Kind::Capability:  // grouped later from attribute fields
+        break;
     }
     if (record.viaSetter != Tri::Unset)
         base.viaSetter = record.viaSetter;
@@ -270,13 +272,118 @@ FieldDesc& TableBuilder::add(const char* name, std::size_t offset, ValueType typ
     return d;
 }
 
+namespace
+{
+[[noreturn]] void capabilityError(const RecordTable& table, const FieldDesc& d, const char* what)
+{
+    throw std::logic_error(std::string(table.mapperName) + ": capability field " + d.fieldName + " " + what);
+}
+
+// Sets the place of field `d` among the values of its capability child.
+void placeCapabilityPart(const RecordTable& table, CapabilityDesc& c, const FieldDesc& d)
+{
+    std::size_t* slot = nullptr;
+    bool typeOk = false;
+    switch (d.raw.capRole) {
+    case CapRole::Enable:
+        slot = &c.enable;
+        typeOk = d.type == ValueType::Bool;
+        break;
+    case CapRole::Min:
+    case CapRole::Max: {
+        slot = d.raw.capRole == CapRole::Min ? &c.min : &c.max;
+        const bool isFloat = d.type == ValueType::Float;
+        const bool other = d.raw.capRole == CapRole::Min ? c.max != CapabilityDesc::kNoPart
+                                                          : c.min != CapabilityDesc::kNoPart;
+        typeOk = (isFloat || d.type == ValueType::Int32) && (!other || c.floatRange == isFloat);
+        c.floatRange = isFloat;
+        break;
+    }
+    case CapRole::Unit:
+        slot = &c.unit;
+        typeOk = d.type == ValueType::Fixed;
+        c.unitSize = d.fixedSize;
+        break;
+    case CapRole::EdgeNum:
+        slot = &c.edgeNum;
+        typeOk = d.type == ValueType::Int32;
+        break;
+    case CapRole::MaxRegionNum:
+        slot = &c.maxRegionNum;
+        typeOk = d.type == ValueType::Int32;
+        break;
+    case CapRole::None:
+        break;
+    }
+    if (slot == nullptr || !typeOk)
+        capabilityError(table, d, "has no role of that type");
+    if (*slot != CapabilityDesc::kNoPart)
+        capabilityError(table, d, "repeats a value of its child");
+    *slot = d.offset;
+}
+
+CapForm capabilityForm(const CapabilityDesc& c)
+{
+    const bool unit = c.unit != CapabilityDesc::kNoPart;
+    if (c.edgeNum != CapabilityDesc::kNoPart || c.maxRegionNum != CapabilityDesc::kNoPart)
+        return CapForm::Region;
+    if (c.min != CapabilityDesc::kNoPart || c.max != CapabilityDesc::kNoPart) {
+        if (c.floatRange)
+            return CapForm::FloatRangeUnit;
+        return unit ? CapForm::RangeUnit : CapForm::Range;
+    }
+    return unit ? CapForm::SwitchUnit : CapForm::Switch;
+}
+} // namespace
+
+// The fields of one capability child become one entry, at the place of the
+// first of them.
+void TableBuilder::groupCapabilities()
+{
+    std::vector<FieldDesc> grouped;
+    grouped.reserve(m_table.fields.size());
+    for (FieldDesc& d : m_table.fields) {
+        if (d.raw.capability == nullptr) {
+            grouped.push_back(std::move(d));
+            continue;
+        }
+        std::size_t at = grouped.size();
+        for (std::size_t i = 0; i < grouped.size(); ++i) {
+            if (grouped[i].kind == Kind::Capability && std::strcmp(grouped[i].tag, d.raw.capability) == 0) {
+                at = i;
+                break;
+            }
+        }
+        if (at == grouped.size()) {
+            if (d.s.capabilityCodec == nullptr)
+                capabilityError(m_table, d, "needs kv::capabilityCodec");
+            FieldDesc& g = grouped.emplace_back();
+            g.fieldName = d.raw.capability;
+            g.tag = d.raw.capability;
+            g.type = ValueType::Other;
+            g.kind = Kind::Capability;
+            g.s = d.s;
+            g.capability = m_table.capabilities.size();
+            m_table.capabilities.emplace_back().codec = d.s.capabilityCodec;
+        }
+        placeCapabilityPart(m_table, m_table.capabilities[grouped[at].capability], d);
+    }
+    for (CapabilityDesc& c : m_table.capabilities)
+        c.form = capabilityForm(c);
+    m_table.fields = std::move(grouped);
+}
+
 RecordTable TableBuilder::finish(const char* const* order, std::size_t count)
 {
+    bool capabilities = false;
     for (FieldDesc& d : m_table.fields) {
         d.kind = kindOf(d.type, d.raw);
         d.s = resolve(d.kind, m_record, d.raw);
         d.tag = d.s.name != nullptr ? d.s.name : d.fieldName;
+        capabilities = capabilities || d.raw.capability != nullptr;
     }
+    if (capabilities)
+        groupCapabilities();
     if (count != 0) {
         if (count != m_table.fields.size())
             throw std::logic_error(std::string(m_table.mapperName) + ": kv::order must name every field once");
@@ -489,7 +596,38 @@ bool appendChild(const FieldDesc& f, TiXmlElement& element, TiXmlElement* child,
     return true;
 }
 
-bool writeField(const FieldDesc& f, const void* record, TiXmlElement& element)
+// A capability child from its fields, through the record's codec.
+bool writeCapability(const RecordTable& table, const FieldDesc& f, const void* record, TiXmlElement& element)
+{
+    const CapabilityDesc& c = table.capabilities[f.capability];
+    const auto part = [record](std::size_t offset) { return static_cast<const char*>(record) + offset; };
+    CapabilityValues v;
+    if (c.enable != CapabilityDesc::kNoPart)
+        v.enable = *reinterpret_cast<const bool*>(part(c.enable));
+    if (c.floatRange) {
+        if (c.min != CapabilityDesc::kNoPart)
+            v.minFloat = *reinterpret_cast<const float*>(part(c.min));
+        if (c.max != CapabilityDesc::kNoPart)
+            v.maxFloat = *reinterpret_cast<const float*>(part(c.max));
+    } else {
+        if (c.min != CapabilityDesc::kNoPart)
+            v.min = *reinterpret_cast<const std::int32_t*>(part(c.min));
+        if (c.max != CapabilityDesc::kNoPart)
+            v.max = *reinterpret_cast<const std::int32_t*>(part(c.max));
+    }
+    if (c.edgeNum != CapabilityDesc::kNoPart)
+        v.edgeNum = *reinterpret_cast<const std::int32_t*>(part(c.edgeNum));
+    if (c.maxRegionNum != CapabilityDesc::kNoPart)
+        v.maxRegionNum = *reinterpret_cast<const std::int32_t*>(part(c.maxRegionNum));
+    if (c.unit != CapabilityDesc::kNoPart)
+        v.unit = part(c.unit);
+    if (c.codec->write(element, f.tag, c.form, v))
+        return true;
+    io::childWriteFailed(f.s, f.tag);
+    return f.s.guarded != Tri::Yes;
+}
+
+bool writeField(const RecordTable& table, const FieldDesc& f, const void* record, TiXmlElement& element)
 {
     if (f.s.unmapped == Tri::Yes || f.s.noWrite == Tri::Yes)
         return true;
@@ -518,6 +656,8 @@ bool writeField(const FieldDesc& f, const void* record, TiXmlElement& element)
         const bool ok = f.nested->write(member, *child, f.s.itemTag);
         return appendChild(f, element, child, ok);
     }
+    case Kind::Capability:
+        return writeCapability(table, f, record, element);
     }
     return true;
 }
@@ -721,6 +861,35 @@ bool readChild(const FieldDesc& f, const TiXmlElement& element, void* record)
     return failedChild(f, record, fresh);
 }
 
+// A capability child into its fields: every value the codec gives is stored,
+// the unit through its length check.
+void readCapability(const RecordTable& table, const FieldDesc& f, const TiXmlElement& element, void* record)
+{
+    const CapabilityDesc& c = table.capabilities[f.capability];
+    const auto part = [record](std::size_t offset) { return static_cast<char*>(record) + offset; };
+    CapabilityValues v;
+    c.codec->read(element, f.tag, c.form, v);
+    if (c.enable != CapabilityDesc::kNoPart)
+        *reinterpret_cast<bool*>(part(c.enable)) = v.enable;
+    if (c.floatRange) {
+        if (c.min != CapabilityDesc::kNoPart)
+            *reinterpret_cast<float*>(part(c.min)) = v.minFloat;
+        if (c.max != CapabilityDesc::kNoPart)
+            *reinterpret_cast<float*>(part(c.max)) = v.maxFloat;
+    } else {
+        if (c.min != CapabilityDesc::kNoPart)
+            *reinterpret_cast<std::int32_t*>(part(c.min)) = v.min;
+        if (c.max != CapabilityDesc::kNoPart)
+            *reinterpret_cast<std::int32_t*>(part(c.max)) = v.max;
+    }
+    if (c.edgeNum != CapabilityDesc::kNoPart)
+        *reinterpret_cast<std::int32_t*>(part(c.edgeNum)) = v.edgeNum;
+    if (c.maxRegionNum != CapabilityDesc::kNoPart)
+        *reinterpret_cast<std::int32_t*>(part(c.maxRegionNum)) = v.maxRegionNum;
+    if (c.unit != CapabilityDesc::kNoPart)
+        (void)assignFixed(part(c.unit), c.unitSize, v.unit.c_str());
+}
+
 bool readField(const RecordTable& table, const FieldDesc& f, const TiXmlElement& element, void* record)
 {
     if (f.s.unmapped == Tri::Yes || f.s.noRead == Tri::Yes)
@@ -743,6 +912,9 @@ bool readField(const RecordTable& table, const FieldDesc& f, const TiXmlElement&
         case Kind::ChildList:
             ok = readChild(f, element, record);
             break;
+        case Kind::Capability:
+            readCapability(table, f, element, record);
+            break;
         }
     }
     if (ok && f.afterRead != nullptr)
@@ -751,8 +923,30 @@ bool readField(const RecordTable& table, const FieldDesc& f, const TiXmlElement&
 }
 
 // ---- equality
-bool fieldEqual(const FieldDesc& f, const void* a, const void* b)
+bool capabilityEqual(const CapabilityDesc& c, const void* a, const void* b)
 {
+    const auto same = [a, b](std::size_t offset, std::size_t size) {
+        return offset == CapabilityDesc::kNoPart ||
+               std::memcmp(static_cast<const char*>(a) + offset, static_cast<const char*>(b) + offset, size) == 0;
+    };
+    const auto sameFloat = [a, b](std::size_t offset) {
+        return offset == CapabilityDesc::kNoPart ||
+               *reinterpret_cast<const float*>(static_cast<const char*>(a) + offset) ==
+                   *reinterpret_cast<const float*>(static_cast<const char*>(b) + offset);
+    };
+    const bool unitSame =
+        c.unit == CapabilityDesc::kNoPart ||
+        std::strcmp(static_cast<const char*>(a) + c.unit, static_cast<const char*>(b) + c.unit) == 0;
+    const bool rangeSame = c.floatRange ? sameFloat(c.min) && sameFloat(c.max)
+                                        : same(c.min, sizeof(std::int32_t)) && same(c.max, sizeof(std::int32_t));
+    return unitSame && rangeSame && same(c.enable, sizeof(bool)) && same(c.edgeNum, sizeof(std::int32_t)) &&
+           same(c.maxRegionNum, sizeof(std::int32_t));
+}
+
+bool fieldEqual(const RecordTable& table, const FieldDesc& f, const void* a, const void* b)
+{
+    if (f.kind == Kind::Capability)
+        return capabilityEqual(table.capabilities[f.capability], a, b);
     switch (f.type) {
     case ValueType::Int32:
         return at<std::int32_t>(a, f) == at<std::int32_t>(b, f);
@@ -791,7 +985,7 @@ bool fieldEqual(const FieldDesc& f, const void* a, const void* b)
 bool writeFields(const RecordTable& table, const void* record, TiXmlElement& element)
 {
     for (const FieldDesc& f : table.fields) {
-        if (!writeField(f, record, element))
+        if (!writeField(table, f, record, element))
             return false;
     }
     return true;
@@ -809,7 +1003,7 @@ bool readFields(const RecordTable& table, const TiXmlElement& element, void* rec
 bool tableFieldsEqual(const RecordTable& table, const void* a, const void* b)
 {
     for (const FieldDesc& f : table.fields) {
-        if (!fieldEqual(f, a, b))
+        if (!fieldEqual(table, f, a, b))
             return false;
     }
     return true;

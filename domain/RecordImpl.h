@@ -23,6 +23,11 @@
 //    a guarded child write;
 //  - the single reader runs the base record's reader first, then reads every
 //    field in the same order, each as its options say (README.md);
+//  - under kv::baseChild the base record is not chained into the record's
+//    own element but is one child element, an entry of the table like a field
+//    (first unless kv::order places it elsewhere);
+//  - capability fields (kv::capEnable and the others) form one child element
+//    per capability, written and read by the record's kv::capabilityCodec;
 //  - the list writer tags each item with the record's list item tag (the
 //    class name unless kv::listItemTag) and stops at the first failing item;
 //    the list reader reads every element child whatever its tag and stops at
@@ -266,6 +271,54 @@ struct RecordListOps<E> : NestedOpsOf<std::vector<E>>
                                    (requires(const E& x) { x == x; }) ? &RecordListOps::equal : nullptr};
 };
 
+// The base record of T as a child element (kv::baseChild): the value is the
+// record itself, written and read as its base.
+template <class T>
+struct BaseChildOps
+{
+    using B = typename T::BaseRecord;
+    static void construct(void* at) { ::new (at) B(); }
+    static void destroy(void* at) { static_cast<B*>(at)->~B(); }
+    static void moveAssign(void* to, void* from)
+    {
+        static_cast<B&>(*static_cast<T*>(to)) = std::move(*static_cast<B*>(from));
+    }
+    static bool write(const void* value, TiXmlElement& element, const char*)
+    {
+        return B::Xml::writeElement(*static_cast<const T*>(value), element);
+    }
+    static bool read(const TiXmlElement& element, void* value)
+    {
+        return B::Xml::readElement(element, *static_cast<T*>(value));
+    }
+    static bool equal(const void* a, const void* b)
+    {
+        return static_cast<const B&>(*static_cast<const T*>(a)) == static_cast<const B&>(*static_cast<const T*>(b));
+    }
+    static constexpr NestedOps kOps{sizeof(B), alignof(B), &BaseChildOps::construct, &BaseChildOps::destroy,
+                                   &BaseChildOps::moveAssign, &BaseChildOps::write, &BaseChildOps::read,
+                                   &BaseChildOps::equal};
+};
+
+// The table entry of the base child, first in the declaration order.
+template <class T, bool AsChild>
+struct BaseChildField
+{
+    static void add(TableBuilder&, const Settings&) {}
+};
+template <class T>
+struct BaseChildField<T, true>
+{
+    static void add(TableBuilder& b, const Settings& record)
+    {
+        using B = typename T::BaseRecord;
+        static_assert(!std::is_same_v<B, BaseDomain> && HasMapper<B>, "kv::baseChild needs a base record with a mapper");
+        FieldDesc& d = b.add(record.baseChild, 0, ValueType::Record, 0, &BaseChildOps<T>::kOps);
+        d.raw = Settings{.name = record.baseChild, .missing = Missing::Fail, .failure = Failure::Keep,
+                         .msg = Msg::None, .guarded = Tri::Yes, .readInPlace = Tri::Yes};
+    }
+};
+
 template <class M>
 constexpr const NestedOps* nestedOpsOf()
 {
@@ -493,6 +546,11 @@ constexpr void applyRecordOption(Spec& spec, const OrderOpt<N>& o)
 {
     spec.order = o.names;
 }
+template <class Spec>
+constexpr void applyRecordOption(Spec& spec, const CapabilityCodecOpt& o)
+{
+    spec.s.capabilityCodec = o.codec;
+}
 template <class... O>
 struct OrderCount : std::integral_constant<std::size_t, 0>
 {
@@ -591,6 +649,18 @@ inline constexpr bool kHasBaseRecord = [] {
         return false;
 }();
 
+// A base record chained into the record's own element: not under
+// kv::baseChild, where it is an entry of the record's table.
+template <class T>
+inline constexpr bool kChainsBaseRecord = [] {
+    if constexpr (!kHasBaseRecord<T>)
+        return false;
+    else if constexpr (requires { RecordMeta<T>::kBaseAsChild; })
+        return !RecordMeta<T>::kBaseAsChild;
+    else
+        return true;
+}();
+
 template <class T>
 constexpr RecordCodec makeCodec()
 {
@@ -600,7 +670,7 @@ constexpr RecordCodec makeCodec()
     c.record = &RecordOps<T>::kOps;
     c.list = &RecordListOps<T>::kOps;
     c.items = ListOps{&X::size, &X::at, &X::append, &X::popBack};
-    if constexpr (kHasBaseRecord<T>) {
+    if constexpr (kChainsBaseRecord<T>) {
         c.baseWrite = &X::baseWrite;
         c.baseRead = &X::baseRead;
     }
@@ -677,12 +747,14 @@ bool fieldsEqual(const T& a, const T& b)
         using Self = Name;                                                              \
         static constexpr const char* kMapperName = #Name "Xml";                         \
         static constexpr auto options = ::kv::rec::recordOptions(__VA_ARGS__);          \
+        static constexpr bool kBaseAsChild = options.s.baseChild != nullptr;            \
         static const ::kv::rec::RecordTable& table();                                   \
     };                                                                                  \
     const ::kv::rec::RecordTable& kv::rec::RecordMeta<Name>::table()                    \
     {                                                                                   \
         static const ::kv::rec::RecordTable built = [] {                                \
             ::kv::rec::TableBuilder builder(kMapperName, Name::kClassName, options.s);  \
+            ::kv::rec::BaseChildField<Self, kBaseAsChild>::add(builder, options.s);     \
             FIELDS(KV_REC_FIELD_)                                                       \
             return builder.finish(options.order.data(), options.order.size());         \
         }();                                                                            \

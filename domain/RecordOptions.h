@@ -18,6 +18,8 @@ class TiXmlElement;
 
 namespace kv::rec
 {
+struct CapabilityCodec;  // RecordTable.h
+
 // What reading does when a value is missing (attribute, child element, list
 // element or item wrapper).
 enum class Missing : std::uint8_t
@@ -55,6 +57,19 @@ enum class Tri : std::uint8_t
     Yes,
 };
 
+// The value a field gives to its capability child element (kv::capEnable and
+// the others below).
+enum class CapRole : std::uint8_t
+{
+    None,
+    Enable,        // bool: "enable"
+    Min,           // int32 or float: the range's lower bound
+    Max,           // int32 or float: the range's upper bound
+    Unit,          // FixedText<N>: the unit (left out when empty)
+    EdgeNum,       // int32: a region's number of edges
+    MaxRegionNum,  // int32: a region's largest number of regions
+};
+
 struct Settings
 {
     const char* name = nullptr;  // attribute name or child tag (default: the field's name)
@@ -84,6 +99,10 @@ struct Settings
     Tri missingAsFailure = Tri::Unset;  // a missing child also takes the failure path
     Tri wrapperRequired = Tri::Unset;   // value list: a missing wrapper fails, one without items keeps
     Tri itemAttrRequired = Tri::Unset;  // value list: an item without its attribute fails the read
+    const char* baseChild = nullptr;    // record level: the base record as a child element of this tag
+    const char* capability = nullptr;   // the capability child element the field is a value of
+    CapRole capRole = CapRole::None;    // which value of it
+    const CapabilityCodec* capabilityCodec = nullptr;  // record level (kv::capabilityCodec): writes and reads capability children
 };
 
 // b's set members over a.
@@ -118,6 +137,12 @@ constexpr Settings merge(Settings a, const Settings& b)
     if (b.missingAsFailure != Tri::Unset) a.missingAsFailure = b.missingAsFailure;
     if (b.wrapperRequired != Tri::Unset) a.wrapperRequired = b.wrapperRequired;
     if (b.itemAttrRequired != Tri::Unset) a.itemAttrRequired = b.itemAttrRequired;
+    if (b.baseChild) a.baseChild = b.baseChild;
+    if (b.capability) {
+        a.capability = b.capability;
+        a.capRole = b.capRole;
+    }
+    if (b.capabilityCodec) a.capabilityCodec = b.capabilityCodec;
     return a;
 }
 
@@ -152,6 +177,13 @@ struct CustomOpt
     bool (*write)(const R&, TiXmlElement&);
     bool (*read)(const TiXmlElement&, R&);
 };
+// Record level: the capability codec. A typed option, so that the address
+// it holds is never compared while the options are evaluated at compile time
+// (compilers may not fold such a comparison, e.g. under -fsanitize=undefined).
+struct CapabilityCodecOpt
+{
+    const CapabilityCodec* codec;
+};
 template <std::size_t N>
 struct OrderOpt
 {
@@ -161,6 +193,7 @@ struct OrderOpt
 
 namespace kv
 {
+using rec::CapRole;
 using rec::Failure;
 using rec::Missing;
 using rec::Msg;
@@ -255,11 +288,42 @@ inline constexpr Settings noWrite{.noWrite = Tri::Yes};
 constexpr Settings listItemTag(const char* tag) { return Settings{.listItemTag = tag}; }
 // Strict writer: child writes are guarded unless a field says otherwise.
 inline constexpr Settings strictWrite{.strictWrite = Tri::Yes};
+// A derived record whose base record is one child element of this tag
+// instead of attributes of its own element: written first and guarded (a
+// failed base write fails the record's write, the child is not appended);
+// read straight into the record, its result not looked at; a missing child
+// fails the read without a message. kv::order places it by its tag.
+constexpr Settings baseChild(const char* tag) { return Settings{.baseChild = tag}; }
+// The writer and reader of the record's capability child elements.
+constexpr rec::CapabilityCodecOpt capabilityCodec(const rec::CapabilityCodec* codec)
+{
+    return rec::CapabilityCodecOpt{codec};
+}
 // Write and read order by field names, when it differs from the list's order.
 template <class... S>
 constexpr rec::OrderOpt<sizeof...(S)> order(S... names)
 {
     return rec::OrderOpt<sizeof...(S)>{{names...}};
+}
+
+// ---- capability fields -----------------------------------------------------------------
+// A field that is one value of a capability child element `tag` (an ability's
+// region, switch or range). The fields naming one tag form one child, written
+// and read as a whole by the record's kv::capabilityCodec, at the place of
+// its first field (kv::order places it by its tag). The values present give
+// the child's form: edge and region numbers a region; a minimum or maximum a
+// range (float fields a float range); else a switch; each with a unit when a
+// unit field is given. Values read are stored whatever the child held (the
+// codec gives its defaults); a unit through its length check, so an
+// over-long one leaves the field as it was.
+constexpr Settings capEnable(const char* tag) { return Settings{.capability = tag, .capRole = CapRole::Enable}; }
+constexpr Settings capMin(const char* tag) { return Settings{.capability = tag, .capRole = CapRole::Min}; }
+constexpr Settings capMax(const char* tag) { return Settings{.capability = tag, .capRole = CapRole::Max}; }
+constexpr Settings capUnit(const char* tag) { return Settings{.capability = tag, .capRole = CapRole::Unit}; }
+constexpr Settings capEdgeNum(const char* tag) { return Settings{.capability = tag, .capRole = CapRole::EdgeNum}; }
+constexpr Settings capMaxRegionNum(const char* tag)
+{
+    return Settings{.capability = tag, .capRole = CapRole::MaxRegionNum};
 }
 
 // ---- typed options -----------------------------------------------------------------

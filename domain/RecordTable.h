@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "RecordOptions.h"
@@ -45,6 +46,61 @@ enum class Kind : std::uint8_t
     ValueItems,  // int or string list / string set, one item element per value
     Child,       // nested record
     ChildList,   // nested list of records
+    Capability,  // the fields of one capability child element (kv::capEnable and others)
+};
+
+// ---- capability children ------------------------------------------------------------------
+// The forms of a capability child element, after the values a record keeps
+// of it.
+enum class CapForm : std::uint8_t
+{
+    Switch,          // enable
+    SwitchUnit,      // enable, unit
+    Range,           // enable, min, max (int)
+    RangeUnit,       // enable, min, max (int), unit
+    FloatRangeUnit,  // enable, min, max (float), unit (a float range without unit field: empty)
+    Region,          // enable, edge count, region count
+};
+
+// The values of one capability child. The writer gets the record's values (an
+// empty unit when the record keeps none); the reader starts from these
+// defaults and leaves in it what the child gave.
+struct CapabilityValues
+{
+    bool enable = false;
+    std::int32_t min = 0;
+    std::int32_t max = 0;
+    float minFloat = 0.0f;
+    float maxFloat = 0.0f;
+    std::int32_t edgeNum = 0;
+    std::int32_t maxRegionNum = 0;
+    std::string unit;
+};
+
+// Writer and reader of capability children, named by a record option
+// (kv::capabilityCodec). `write` appends the child `tag` to `parent`; false
+// fails the record's write only when the field is guarded. `read` reads the
+// child `tag` of `parent`.
+struct CapabilityCodec
+{
+    bool (*write)(TiXmlElement& parent, const char* tag, CapForm form, const CapabilityValues& values);
+    void (*read)(const TiXmlElement& parent, const char* tag, CapForm form, CapabilityValues& values);
+};
+
+// Where a capability child's values lie in the record (kNoPart: not kept).
+struct CapabilityDesc
+{
+    static constexpr std::size_t kNoPart = static_cast<std::size_t>(-1);
+    const CapabilityCodec* codec = nullptr;
+    CapForm form = CapForm::Switch;
+    bool floatRange = false;
+    std::size_t enable = kNoPart;
+    std::size_t min = kNoPart;
+    std::size_t max = kNoPart;
+    std::size_t unit = kNoPart;
+    std::size_t unitSize = 0;  // FixedText<N>: N
+    std::size_t edgeNum = kNoPart;
+    std::size_t maxRegionNum = kNoPart;
 };
 
 // Operations on a nested record or record list, whose type the walker does
@@ -99,6 +155,7 @@ struct FieldDesc
     bool (*customReadCall)(ErasedFn fn, const TiXmlElement& element, void* record) = nullptr;
     ErasedFn customWrite = nullptr;
     ErasedFn customRead = nullptr;
+    std::size_t capability = 0;  // Kind::Capability: index into RecordTable::capabilities
 };
 
 struct RecordTable
@@ -106,6 +163,7 @@ struct RecordTable
     const char* mapperName = nullptr;   // "<Record>Xml", for messages
     const char* listItemTag = nullptr;  // tag of this record's list items
     std::vector<FieldDesc> fields;      // in write and read order
+    std::vector<CapabilityDesc> capabilities;
 };
 
 // Collects a record's fields, then resolves their options and order.
@@ -116,10 +174,14 @@ public:
     FieldDesc& add(const char* name, std::size_t offset, ValueType type, std::size_t fixedSize,
                    const NestedOps* nested);
     // `order`: field names or tags giving the write and read order (count 0:
-    // the declaration order). A name that is no field throws std::logic_error.
+    // the declaration order); a capability child counts as one field, named
+    // by its tag. A name that is no field, and capability fields that do not
+    // fit their roles or have no codec, throw std::logic_error.
     RecordTable finish(const char* const* order, std::size_t count);
 
 private:
+    void groupCapabilities();
+
     RecordTable m_table;
     Settings m_record;
 };

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -961,3 +962,305 @@ TEST(RecordEngineAdditions, StrictValueLists)
     EngStrictValues empty;
     EXPECT_EQ(writeOne(empty), "<R After=\"0\">\n\t<MajorMonitorList />\n</R>\n");
 }
+
+// ---- additions: the base record as a child element ---------------------------------------------
+
+// EngChild (whose read fails without "Must" and whose write fails when Fail is
+// set) as the base of records that write it as the child "Base": first by
+// default, or where kv::order puts it.
+#define KV_EngBaseChild_FIELDS(F) F(int32_t, Own, kv::strict)
+KV_RECORD(EngBaseChild, EngChild, 90096, KV_EngBaseChild_FIELDS)
+KV_RECORD_IMPL(EngBaseChild, KV_EngBaseChild_FIELDS, kv::baseChild("Base"))
+
+#define KV_EngBaseLater_FIELDS(F)  \
+    F(int32_t, Own, kv::strict)    \
+    F(std::vector<EngChild>, Items, kv::failIfMissing)
+KV_RECORD(EngBaseLater, EngChild, 90097, KV_EngBaseLater_FIELDS)
+KV_RECORD_IMPL(EngBaseLater, KV_EngBaseLater_FIELDS, kv::baseChild("Base"), kv::order("Own", "Base", "Items"))
+
+namespace
+{
+template <class T>
+T baseChildRecord(int other, int must, int own)
+{
+    T r;
+    r.setOther(other);
+    r.setMust(must);
+    r.setOwn(own);
+    return r;
+}
+
+TEST(RecordEngineBaseChild, WritesTheBaseAsAGuardedChild)
+{
+    EXPECT_EQ(writeOne(baseChildRecord<EngBaseChild>(1, 2, 3)),
+              "<R Own=\"3\">\n\t<Base Other=\"1\" Must=\"2\" />\n</R>\n");
+    EXPECT_EQ(writeOne(baseChildRecord<EngBaseLater>(1, 2, 3)),
+              "<R Own=\"3\">\n\t<Base Other=\"1\" Must=\"2\" />\n\t<Items />\n</R>\n");
+
+    // A base that is not written fails the record's write; the child is not
+    // appended and nothing after it is written.
+    EngBaseChild first = baseChildRecord<EngBaseChild>(1, 2, 3);
+    first.setFail(true);
+    Node a(new DomainXmlNode("R"));
+    EXPECT_FALSE(EngBaseChildXml().createSingle(first, a));
+    EXPECT_EQ(print(a), "<R />\n");
+    EngBaseLater later = baseChildRecord<EngBaseLater>(1, 2, 3);
+    later.setFail(true);
+    Node b(new DomainXmlNode("R"));
+    EXPECT_FALSE(EngBaseLaterXml().createSingle(later, b));
+    EXPECT_EQ(print(b), "<R Own=\"3\" />\n");
+
+    // The list form carries the child in every item; copies keep their own type id.
+    std::vector<EngBaseChild> two{baseChildRecord<EngBaseChild>(1, 1, 1), baseChildRecord<EngBaseChild>(2, 2, 2)};
+    Node list(new DomainXmlNode("L"));
+    EXPECT_TRUE(EngBaseChildXml().createList(two, list));
+    EXPECT_EQ(print(list), "<L>\n\t<EngBaseChild Own=\"1\">\n\t\t<Base Other=\"1\" Must=\"1\" />\n\t</EngBaseChild>\n"
+                           "\t<EngBaseChild Own=\"2\">\n\t\t<Base Other=\"2\" Must=\"2\" />\n\t</EngBaseChild>\n</L>\n");
+    EngBaseChild copy(two[1]);
+    EXPECT_EQ(copy.getDomainType(), 90096);
+    EXPECT_EQ(copy.getOther(), 2);
+}
+
+TEST(RecordEngineBaseChild, ReadsTheBaseInPlaceAndIgnoresItsResult)
+{
+    struct Case
+    {
+        const char* name;
+        const char* xml;
+        bool result;
+        int other, must, own;
+        const char* printed;
+    };
+    const Case first[] = {
+        {"base and own value", "<R Own=\"4\"><Base Other=\"5\" Must=\"6\" /></R>", true, 5, 6, 4, ""},
+        {"a missing base child fails silently before anything is read", "<R Own=\"4\" />", false, 11, 22, 33, ""},
+        {"a failing base keeps what it read and the read goes on", "<R Own=\"4\"><Base Other=\"7\" /></R>", true, 7,
+         22, 4, ""},
+        {"the base's values are not read from the record's own element",
+         "<R Own=\"4\" Other=\"9\" Must=\"9\"><Base Must=\"1\" /></R>", true, 0, 1, 4, ""},
+        {"the record's own strict value", "<R><Base Other=\"1\" Must=\"2\" /></R>", false, 1, 2, 33,
+         "EngBaseChildXml::parseDomainXmlNode get Own failed \n"},
+    };
+    for (const Case& c : first) {
+        SCOPED_TRACE(c.name);
+        EngBaseChild r = baseChildRecord<EngBaseChild>(11, 22, 33);
+        Node node = element(c.xml);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(EngBaseChildXml().parseSingle(node, r), c.result);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+        EXPECT_EQ(r.getOther(), c.other);
+        EXPECT_EQ(r.getMust(), c.must);
+        EXPECT_EQ(r.getOwn(), c.own);
+    }
+
+    // Placed after the record's own value: a missing own value stops before the
+    // base is read; a missing base stops after the own value.
+    const Case later[] = {
+        {"own value missing", "<R><Base Other=\"1\" Must=\"2\" /><Items /></R>", false, 11, 22, 33,
+         "EngBaseLaterXml::parseDomainXmlNode get Own failed \n"},
+        {"base missing", "<R Own=\"4\"><Items /></R>", false, 11, 22, 4, ""},
+        {"everything", "<R Own=\"4\"><Items /><Base Other=\"1\" Must=\"2\" /></R>", true, 1, 2, 4, ""},
+    };
+    for (const Case& c : later) {
+        SCOPED_TRACE(c.name);
+        EngBaseLater r = baseChildRecord<EngBaseLater>(11, 22, 33);
+        Node node = element(c.xml);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(EngBaseLaterXml().parseSingle(node, r), c.result);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+        EXPECT_EQ(r.getOther(), c.other);
+        EXPECT_EQ(r.getMust(), c.must);
+        EXPECT_EQ(r.getOwn(), c.own);
+    }
+}
+} // namespace
+
+// ---- additions: capability children -------------------------------------------------------------
+
+// A codec of the tests: the child carries its form's number and the values of
+// that form; a unit only when not empty. Writing a unit "fail" fails (after the
+// child was appended).
+bool engCapWrite(TiXmlElement& parent, const char* tag, kv::rec::CapForm form, const kv::rec::CapabilityValues& v)
+{
+    using kv::rec::CapForm;
+    using kv::rec::xml::setProperty;
+    TiXmlElement& e = kv::rec::xml::appendChild(parent, tag);
+    setProperty(e, "form", static_cast<int>(form));
+    setProperty(e, "enable", v.enable);
+    if (form == CapForm::Range || form == CapForm::RangeUnit) {
+        setProperty(e, "min", v.min);
+        setProperty(e, "max", v.max);
+    } else if (form == CapForm::FloatRangeUnit) {
+        setProperty(e, "min", v.minFloat);
+        setProperty(e, "max", v.maxFloat);
+    } else if (form == CapForm::Region) {
+        setProperty(e, "edgeNum", v.edgeNum);
+        setProperty(e, "maxRegionNum", v.maxRegionNum);
+    }
+    if (!v.unit.empty())
+        setProperty(e, "unit", v.unit);
+    return v.unit != "fail";
+}
+
+void engCapRead(const TiXmlElement& parent, const char* tag, kv::rec::CapForm, kv::rec::CapabilityValues& v)
+{
+    using kv::rec::xml::getProperty;
+    const TiXmlElement* e = kv::rec::xml::firstChild(parent, tag);
+    if (e == nullptr)
+        return;
+    getProperty(*e, "enable", v.enable);
+    getProperty(*e, "min", v.min);
+    getProperty(*e, "max", v.max);
+    getProperty(*e, "min", v.minFloat);
+    getProperty(*e, "max", v.maxFloat);
+    getProperty(*e, "edgeNum", v.edgeNum);
+    getProperty(*e, "maxRegionNum", v.maxRegionNum);
+    getProperty(*e, "unit", v.unit);
+}
+
+const kv::rec::CapabilityCodec kEngCapCodec{&engCapWrite, &engCapRead};
+
+// One capability of every form, their values declared apart from one another
+// (the units last): each child stands where its first value is declared.
+#define KV_EngAbility_FIELDS(F)                                   \
+    F(int32_t, LibId)                                             \
+    F(int32_t, Edges, kv::capEdgeNum("Region"))                   \
+    F(bool, Enable, kv::name("enable"))                           \
+    F(bool, RegionOn, kv::capEnable("Region"))                    \
+    F(int32_t, Regions, kv::capMaxRegionNum("Region"))            \
+    F(bool, Detail, kv::capEnable("DetailGet"))                   \
+    F(bool, SizeOn, kv::capEnable("Size"))                        \
+    F(int32_t, SizeMax, kv::capMax("Size"))                       \
+    F(int32_t, SizeMin, kv::capMin("Size"))                       \
+    F(bool, AngleOn, kv::capEnable("Angle"))                      \
+    F(float, AngleMin, kv::capMin("Angle"))                       \
+    F(float, AngleMax, kv::capMax("Angle"))                       \
+    F(bool, LevelOn, kv::capEnable("Level"))                      \
+    F(int32_t, LevelMin, kv::capMin("Level"))                     \
+    F(int32_t, LevelMax, kv::capMax("Level"))                     \
+    F(bool, HeightOn, kv::capEnable("Height"))                    \
+    F(kv::FixedText<5>, SizeUnit, kv::capUnit("Size"))            \
+    F(kv::FixedText<5>, AngleUnit, kv::capUnit("Angle"))          \
+    F(kv::FixedText<5>, HeightUnit, kv::capUnit("Height"))
+KV_RECORD(EngAbility, BaseDomain, 90098, KV_EngAbility_FIELDS)
+KV_RECORD_IMPL(EngAbility, KV_EngAbility_FIELDS, kv::strict, kv::capabilityCodec(&kEngCapCodec))
+
+// kv::order names a capability child by its tag; a guarded one fails the write.
+#define KV_EngCapOrder_FIELDS(F)                                  \
+    F(bool, On, kv::capEnable("C"), kv::guarded)                  \
+    F(int32_t, Id)                                                \
+    F(kv::FixedText<5>, CUnit, kv::capUnit("C"))
+KV_RECORD(EngCapOrder, BaseDomain, 90099, KV_EngCapOrder_FIELDS)
+KV_RECORD_IMPL(EngCapOrder, KV_EngCapOrder_FIELDS, kv::capabilityCodec(&kEngCapCodec), kv::order("Id", "C"))
+
+// Capability fields that do not fit: the table refuses them when first used.
+#define KV_EngCapWrongType_FIELDS(F) F(int32_t, On, kv::capEnable("C"))
+KV_RECORD(EngCapWrongType, BaseDomain, 90100, KV_EngCapWrongType_FIELDS)
+KV_RECORD_IMPL(EngCapWrongType, KV_EngCapWrongType_FIELDS, kv::capabilityCodec(&kEngCapCodec))
+#define KV_EngCapMixed_FIELDS(F)              \
+    F(int32_t, Low, kv::capMin("C"))          \
+    F(float, High, kv::capMax("C"))
+KV_RECORD(EngCapMixed, BaseDomain, 90101, KV_EngCapMixed_FIELDS)
+KV_RECORD_IMPL(EngCapMixed, KV_EngCapMixed_FIELDS, kv::capabilityCodec(&kEngCapCodec))
+#define KV_EngCapNoCodec_FIELDS(F) F(bool, On, kv::capEnable("C"))
+KV_RECORD(EngCapNoCodec, BaseDomain, 90102, KV_EngCapNoCodec_FIELDS)
+KV_RECORD_IMPL(EngCapNoCodec, KV_EngCapNoCodec_FIELDS)
+
+namespace
+{
+EngAbility filledAbility()
+{
+    EngAbility r;
+    r.setLibId(1);
+    r.setEnable(true);
+    r.setRegionOn(true);
+    r.setEdges(8);
+    r.setRegions(4);
+    r.setSizeOn(true);
+    r.setSizeMin(1);
+    r.setSizeMax(9);
+    r.setAngleMin(0.5f);
+    r.setAngleMax(90.0f);
+    r.setLevelMin(-2);
+    r.setLevelMax(2);
+    r.setHeightOn(true);
+    EXPECT_TRUE(r.setSizeUnit("px"));
+    EXPECT_TRUE(r.setAngleUnit("deg"));
+    return r;
+}
+
+TEST(RecordEngineCapabilities, OneChildPerCapabilityInItsForm)
+{
+    EXPECT_EQ(writeOne(filledAbility()),
+              "<R LibId=\"1\" enable=\"true\">\n"
+              "\t<Region form=\"5\" enable=\"true\" edgeNum=\"8\" maxRegionNum=\"4\" />\n"
+              "\t<DetailGet form=\"0\" enable=\"false\" />\n"
+              "\t<Size form=\"3\" enable=\"true\" min=\"1\" max=\"9\" unit=\"px\" />\n"
+              "\t<Angle form=\"4\" enable=\"false\" min=\"0.500000\" max=\"90.000000\" unit=\"deg\" />\n"
+              "\t<Level form=\"2\" enable=\"false\" min=\"-2\" max=\"2\" />\n"
+              "\t<Height form=\"1\" enable=\"true\" />\n"
+              "</R>\n");
+
+    EngCapOrder o;
+    o.setId(7);
+    EXPECT_EQ(writeOne(o), "<R Id=\"7\">\n\t<C form=\"1\" enable=\"false\" />\n</R>\n");
+
+    // A failing capability write fails the record only when it is guarded.
+    EngAbility loose = filledAbility();
+    loose.setHeightUnit("fail");
+    Node a(new DomainXmlNode("R"));
+    EXPECT_TRUE(EngAbilityXml().createSingle(loose, a));
+    o.setCUnit("fail");
+    Node b(new DomainXmlNode("R"));
+    EXPECT_FALSE(EngCapOrderXml().createSingle(o, b));
+}
+
+TEST(RecordEngineCapabilities, EveryValueReadIsStored)
+{
+    // Read back what was written.
+    EngAbility back;
+    Node written = element(writeOne(filledAbility()));
+    EXPECT_TRUE(EngAbilityXml().parseSingle(written, back));
+    EXPECT_TRUE(kv::rec::fieldsEqual(back, filledAbility()));
+
+    // Children and values that are missing store the codec's defaults; a unit
+    // too long for its field leaves the field; the own attributes keep their
+    // reading style.
+    EngAbility r = filledAbility();
+    Node node = element("<R LibId=\"3\" enable=\"false\"><Size enable=\"true\" max=\"5\" unit=\"pixels\" />"
+                        "<Angle enable=\"true\" min=\"1.5\" /></R>");
+    EXPECT_TRUE(EngAbilityXml().parseSingle(node, r));
+    EXPECT_EQ(r.getLibId(), 3);
+    EXPECT_FALSE(r.getRegionOn());
+    EXPECT_EQ(r.getEdges(), 0);
+    EXPECT_EQ(r.getRegions(), 0);
+    EXPECT_TRUE(r.getSizeOn());
+    EXPECT_EQ(r.getSizeMin(), 0);
+    EXPECT_EQ(r.getSizeMax(), 5);
+    EXPECT_STREQ(r.getSizeUnit(), "px");
+    EXPECT_TRUE(r.getAngleOn());
+    EXPECT_EQ(r.getAngleMin(), 1.5f);
+    EXPECT_EQ(r.getAngleMax(), 0.0f);
+    EXPECT_STREQ(r.getAngleUnit(), "");
+    EXPECT_EQ(r.getLevelMin(), 0);
+    EXPECT_FALSE(r.getHeightOn());
+    EXPECT_FALSE(kv::rec::fieldsEqual(r, filledAbility()));
+
+    Node strict = element("<R enable=\"true\"><Size enable=\"true\" /></R>");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(EngAbilityXml().parseSingle(strict, r));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "EngAbilityXml::parseDomainXmlNode get LibId failed \n");
+    EXPECT_TRUE(r.getSizeOn());  // nothing after LibId is read
+}
+
+TEST(RecordEngineCapabilities, FieldsThatDoNotFitAreRefused)
+{
+    const auto write = [](auto record) {
+        Node node(new DomainXmlNode("R"));
+        return typename decltype(record)::Xml().createSingle(record, node);
+    };
+    EXPECT_THROW(write(EngCapWrongType()), std::logic_error);
+    EXPECT_THROW(write(EngCapMixed()), std::logic_error);
+    EXPECT_THROW(write(EngCapNoCodec()), std::logic_error);
+}
+} // namespace

@@ -35,7 +35,7 @@ std::string dataText(std::size_t length, std::size_t padding = 0)
     return std::string(length - padding, 'A') + std::string(padding, '=');
 }
 
-std::string element(int dataLength, const std::string& data)
+std::string detectionElement(int dataLength, const std::string& data)
 {
     return "<DetectionAreaV2 DataLength=\"" + std::to_string(dataLength) + "\" Data=\"" + data + "\" />";
 }
@@ -102,28 +102,28 @@ TEST(DetectionAreaV2, EdgeCases)
              EXPECT_EQ(r.getWidthCellNumber(), 4);
              EXPECT_EQ(r.getHighCellNumber(), 9);
          }},
-        {"the stored length is the decoded one", held, element(100, "AQI="), true,
+        {"the stored length is the decoded one", held, detectionElement(100, "AQI="), true,
          [](const DetectionAreaV2& r) {
              EXPECT_EQ(r.getData(), Bytes({1, 2}));
              EXPECT_EQ(r.getDataLength(), 2);
          }},
-        {"DataLength 0: nothing decoded, the bitmap emptied", held, element(0, "AQI="), true,
+        {"DataLength 0: nothing decoded, the bitmap emptied", held, detectionElement(0, "AQI="), true,
          [](const DetectionAreaV2& r) {
              ASSERT_TRUE(r.getData().has_value());
              EXPECT_TRUE(r.getData()->empty());
          }},
         {"DataLength missing: likewise", held, "<D Data=\"AQI=\" />", true,
          [](const DetectionAreaV2& r) { EXPECT_EQ(r.getData(), Bytes()); }},
-        {"DataLength 0 on a record without a bitmap: still none", nullptr, element(0, "AQI="), true,
+        {"DataLength 0 on a record without a bitmap: still none", nullptr, detectionElement(0, "AQI="), true,
          [](const DetectionAreaV2& r) { EXPECT_FALSE(r.getData().has_value()); }},
-        {"not base64: false, unchanged", held, element(4, "AQ!="), false, unchanged},
-        {"data after padding: false", held, element(4, "AQ==AQ=="), false, unchanged},
-        {"a negative DataLength: false", held, element(-1, "AQI="), false, unchanged},
-        {"1376 characters fit DataLength 10 (1032 bytes)", held, element(10, dataText(1376)), true,
+        {"not base64: false, unchanged", held, detectionElement(4, "AQ!="), false, unchanged},
+        {"data after padding: false", held, detectionElement(4, "AQ==AQ=="), false, unchanged},
+        {"a negative DataLength: false", held, detectionElement(-1, "AQI="), false, unchanged},
+        {"1376 characters fit DataLength 10 (1032 bytes)", held, detectionElement(10, dataText(1376)), true,
          [](const DetectionAreaV2& r) { EXPECT_EQ(r.getDataLength(), 1032); }},
-        {"1380 characters do not (1035 bytes)", held, element(10, dataText(1380)), false, unchanged},
-        {"the estimate counts padding (1033 bytes decoded)", held, element(10, dataText(1380, 2)), false, unchanged},
-        {"the largest DataLength cannot overflow the bound", held, element(2147483647, "AQI="), true,
+        {"1380 characters do not (1035 bytes)", held, detectionElement(10, dataText(1380)), false, unchanged},
+        {"the estimate counts padding (1033 bytes decoded)", held, detectionElement(10, dataText(1380, 2)), false, unchanged},
+        {"the largest DataLength cannot overflow the bound", held, detectionElement(2147483647, "AQI="), true,
          [](const DetectionAreaV2& r) { EXPECT_EQ(r.getData(), Bytes({1, 2})); }},
     });
 
@@ -136,7 +136,7 @@ TEST(DetectionAreaV2, EdgeCases)
     EXPECT_EQ(back.getWidthCellNumber(), 1);
     // Fresh record, DataLength 0 with a Data text: written back without Data.
     DetectionAreaV2 fresh;
-    ASSERT_TRUE(readInto(element(0, "AQI="), fresh));
+    ASSERT_TRUE(readInto(detectionElement(0, "AQI="), fresh));
     EXPECT_EQ(written(fresh), "<DetectionAreaV2 WidthCellNumber=\"0\" HighCellNumber=\"0\" DataLength=\"0\" />\n");
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// A region of the object-left rule: size limits, minimum time and its polygon.
+// Every value is an attribute read strictly; the geometry children are read
+// when present and kept when missing or unreadable. Travels only inside its
+// rule's region list.
+
+#include "PolygonArea.h"
+#include "RecordDecl.h"
+
+#define KV_ObjLeftRegionParam_FIELDS(F) \
+    F(int32_t, MinTargetSize)  \
+    F(int32_t, MaxTargetSize)  \
+    F(int32_t, MinTime)        \
+    F(PolygonArea, Region)
+
+KV_RECORD(ObjLeftRegionParam, BaseDomain, 2023, KV_ObjLeftRegionParam_FIELDS, kv::nestedOnly)
