@@ -1,48 +1,20 @@
 // The area's registration and a round trip of every record of the area
-// through the registry: create by element name -> decode a sample element
-// written out by hand -> encode -> the same text; the same for a list of two
-// under the record's list item tag, and for a default record. The records
+// through the registry (RegistryAreaTestSupport.h), from samples written out
+// by hand; a list of two goes under the record's list item tag. The records
 // that travel only inside others are covered through their parents' samples.
 
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <memory>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "AlarmDomains.h"
-#include "DomainContainer.h"
-#include "DomainFactory.h"
-#include "DomainRegistry.h"
-#include "DomainTypeTable.h"
-#include "DomainXmlFactory.h"
-#include "RecordTestSupport.h"
+#include "RegistryAreaTestSupport.h"
 
 using namespace rt;
 
 namespace {
-
-struct Sample
-{
-    int typeId;
-    const char* element;
-    std::string xml;                 // one record with values that differ from the defaults
-    const char* itemTag = nullptr;   // the tag of list items, when not the element name
-};
-
-// Every line of `text` with `tabs` more tabs in front.
-std::string indent(const std::string& text, int tabs)
-{
-    std::istringstream in(text);
-    std::string line;
-    std::string out;
-    while (std::getline(in, line))
-        out += std::string(static_cast<std::size_t>(tabs), '\t') + line + "\n";
-    return out;
-}
 
 // An element `tag` with the given attributes and child elements.
 std::string elementText(const std::string& tag, const std::string& attributes, const std::string& children = "")
@@ -50,7 +22,7 @@ std::string elementText(const std::string& tag, const std::string& attributes, c
     const std::string open = "<" + tag + (attributes.empty() ? "" : " " + attributes);
     if (children.empty())
         return open + " />\n";
-    return open + ">\n" + indent(children, 1) + "</" + tag + ">\n";
+    return open + ">\n" + indentedLines(children, 1) + "</" + tag + ">\n";
 }
 
 std::string schedule(const char* tag)
@@ -187,9 +159,9 @@ std::string recordSet(const char* tag)
                        timeStruct("AlarmBeginTime") + timeStruct("AlarmEndTime"));
 }
 
-const std::vector<Sample>& samples()
+const std::vector<RegistrySample>& alarmSamples()
 {
-    static const std::vector<Sample> all = {
+    static const std::vector<RegistrySample> all = {
         {1, "AlarmAction",
          elementText("AlarmAction", "DeviceId=\"dev-1\" MajorType=\"2\" MinorType=\"3\" SourceId=\"in-1\"",
                      elementText("SendMailAction", "SendMailFlag=\"true\" CameraId=\"1\" SendPictureFlag=\"true\"") +
@@ -380,148 +352,28 @@ const std::vector<Sample>& samples()
     return all;
 }
 
-constexpr int kNestedOnly[] = {5000, 5107};
-
-int effectiveTypeId(const BaseDomain& record)
-{
-    return record.getDomainType() == BaseDomain::kListTypeId
-               ? static_cast<const DomainContainer&>(record).getElementDomainType()
-               : record.getDomainType();
-}
-
-std::string encode(const BaseDomain& item)
-{
-    std::string tag;
-    EXPECT_TRUE(DomainFactory::getDomainObjectName(&item, tag));
-    Node node;
-    EXPECT_TRUE(DomainXmlFactory::createDomainXmlNode(tag, &item, node)) << tag;
-    return node.isNull() ? std::string() : print(node);
-}
-
-void decode(const std::string& text, BaseDomain& item, const std::string& expectedName)
-{
-    Node node = element(text);
-    std::string name;
-    ASSERT_TRUE(DomainXmlFactory::parseDomainXmlNode(node, name, &item)) << text;
-    EXPECT_EQ(name, expectedName);
-}
-
-// The sample with its outer tag renamed.
-std::string retagged(const std::string& xml, const std::string& from, const std::string& to)
-{
-    std::string text = "<" + to + xml.substr(1 + from.size());
-    const std::string close = "</" + from + ">\n";
-    if (text.size() >= close.size() && text.compare(text.size() - close.size(), close.size(), close) == 0)
-        text.replace(text.size() - close.size(), close.size(), "</" + to + ">\n");
-    return text;
-}
-
-// A record of the row: by element name, or, for a row whose element name
-// makes another record, through the area's entry.
-std::unique_ptr<BaseDomain> makeRecord(const DomainTypeRow& row)
-{
-    if (row.createdByName())
-        return std::unique_ptr<BaseDomain>(DomainFactory::createDomain(row.elementName));
-    return std::unique_ptr<BaseDomain>(findDomainRegistration(row.typeId)->createRecord());
-}
-
-std::unique_ptr<BaseDomain> makeList(const DomainTypeRow& row)
-{
-    if (row.createdByName())
-        return std::unique_ptr<BaseDomain>(DomainFactory::createDomain(row.listKey));
-    return std::unique_ptr<BaseDomain>(findDomainRegistration(row.typeId)->createList());
-}
+// "AlarmOutId" makes the protocol entity of that name: the alarm record and
+// its list are made through the area's entry.
+const RegistryArea kAlarmArea{
+    .area = DomainArea::Alarm,
+    .registerDomains = registerAlarmDomains,
+    .entries = 80,
+    .nestedOnly = {5000, 5107},
+    .rows = 78,
+    .order = RegistrationOrder::RowsFirstInIdOrder,
+    .sharedNamesByTypeId = true,
+};
 
 } // namespace
 
 TEST(AlarmRegistry, RegistrationMatchesTheTypeTable)
 {
-    std::vector<DomainRegistration> entries;
-    registerAlarmDomains(entries);
-    ASSERT_EQ(entries.size(), samples().size() + std::size(kNestedOnly));
-
-    std::set<int> registered;
-    std::set<int> nested;
-    int previous = -1;
-    for (const DomainRegistration& e : entries) {
-        SCOPED_TRACE(e.className);
-        std::unique_ptr<BaseDomain> record(e.createRecord());
-        EXPECT_EQ(record->getDomainType(), e.typeId);
-        ASSERT_NE(e.createMapper, nullptr);
-        std::unique_ptr<IDomainXml> mapper(e.createMapper());
-        EXPECT_NE(mapper, nullptr);
-        if (e.flags & DomainRegistration::NestedOnly) {
-            nested.insert(e.typeId);
-            EXPECT_EQ(e.createList, nullptr);
-            EXPECT_EQ(findDomainTypeRow(e.typeId), nullptr);
-            EXPECT_EQ(findDomainRegistration(e.typeId), nullptr);
-            continue;
-        }
-        EXPECT_TRUE(nested.empty()) << "rows come before the nested-only records";
-        EXPECT_LT(previous, e.typeId) << "type-id order";
-        previous = e.typeId;
-        registered.insert(e.typeId);
-        const DomainTypeRow* row = findDomainTypeRow(e.typeId);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->area, DomainArea::Alarm);
-        EXPECT_STREQ(row->elementName, e.elementName);
-        EXPECT_STREQ(row->className, e.className);
-        EXPECT_EQ(findDomainRegistration(e.typeId),
-                  domainAreaRegistrations(DomainArea::Alarm)->data() + (&e - entries.data()));
-        std::unique_ptr<BaseDomain> list(e.createList());
-        EXPECT_EQ(effectiveTypeId(*list), e.typeId);
-    }
-    EXPECT_EQ(nested, std::set<int>(std::begin(kNestedOnly), std::end(kNestedOnly)));
-
-    // Every alarm row of the type table, each with its sample.
-    std::set<int> rows;
-    for (const DomainTypeRow& row : domainTypeRows())
-        if (row.area == DomainArea::Alarm)
-            rows.insert(row.typeId);
-    EXPECT_EQ(rows.size(), 78u);
-    EXPECT_EQ(registered, rows);
-    std::set<int> sampled;
-    for (const Sample& s : samples())
-        sampled.insert(s.typeId);
-    EXPECT_EQ(sampled, rows);
+    expectAreaRegistration(kAlarmArea, alarmSamples());
 }
 
 TEST(AlarmRegistry, EveryRecordRoundTrips)
 {
-    std::set<int> covered;
-    for (const Sample& s : samples()) {
-        SCOPED_TRACE(s.element);
-        covered.insert(s.typeId);
-        const DomainTypeRow* row = findDomainTypeRow(s.typeId);
-        ASSERT_NE(row, nullptr);
-        EXPECT_STREQ(row->elementName, s.element);
-
-        std::unique_ptr<BaseDomain> record = makeRecord(*row);
-        ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->getDomainType(), s.typeId);
-
-        // A default record: encode -> decode into a new one -> the same text.
-        const std::string defaults = encode(*record);
-        std::unique_ptr<BaseDomain> fresh = makeRecord(*row);
-        decode(defaults, *fresh, s.element);
-        EXPECT_EQ(encode(*fresh), defaults);
-
-        // The sample: decode -> encode gives the hand-written text back.
-        decode(s.xml, *record, s.element);
-        EXPECT_EQ(encode(*record), s.xml);
-
-        // A list of two under the record's list item tag.
-        const std::string listTag = std::string(s.element) + "List";
-        std::unique_ptr<BaseDomain> list = makeList(*row);
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->getDomainType(), BaseDomain::kListTypeId);
-        EXPECT_EQ(effectiveTypeId(*list), s.typeId);
-        const std::string item = retagged(s.xml, s.element, s.itemTag != nullptr ? s.itemTag : s.element);
-        const std::string listText = elementText(listTag, "", item + item);
-        decode(listText, *list, listTag);
-        EXPECT_EQ(encode(*list), listText);
-    }
-    EXPECT_EQ(covered.size(), samples().size());
+    expectAreaRoundTrips(kAlarmArea, alarmSamples());
 }
 
 // "AlarmOutId" in a message body makes the protocol entity of that name; the

@@ -1,36 +1,20 @@
 // The area's registration and a round trip of every record of the area that
-// travels on its own through the registry: create by element name -> decode a
-// sample element written out by hand -> encode -> the same text; the same for
-// a list of two, and for a default record. The samples of the rules, of head
-// counting, of the scene parameters and of the library list hold every record
-// that travels only inside others.
+// travels on its own through the registry (RegistryAreaTestSupport.h), from
+// samples written out by hand. The samples of the rules, of head counting, of
+// the scene parameters and of the library list hold every record that travels
+// only inside others.
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "AnalyticsDomains.h"
-#include "DomainContainer.h"
-#include "DomainFactory.h"
-#include "DomainRegistry.h"
-#include "DomainTypeTable.h"
-#include "DomainXmlFactory.h"
-#include "RecordTestSupport.h"
+#include "RegistryAreaTestSupport.h"
 
 using namespace rt;
 
 namespace {
-
-struct RegistrySample
-{
-    int typeId;
-    const char* element;
-    std::string xml;                 // one record with values that differ from the defaults
-    const char* listItem = nullptr;  // the tag of its list items, when not the element name
-};
 
 // ---- parts of the samples ------------------------------------------------------------------
 
@@ -115,7 +99,7 @@ std::string regSizesAndTime()
 
 const char* const kRegOwn = "LibId=\"3\" enable=\"true\"";
 
-const std::vector<RegistrySample>& registrySamples()
+const std::vector<RegistrySample>& analyticsSamples()
 {
     static const std::vector<RegistrySample> all = {
         {96, "DetectionAreaV2",
@@ -125,7 +109,20 @@ const std::vector<RegistrySample>& registrySamples()
          "\t<LIB ID=\"1\" enable=\"true\">\n"
          "\t\t<Resolution videoWidth=\"704\" videoHeight=\"576\" />\n"
          "\t\t<Common totalAnalyseRegionNum=\"8\" MaxEnableFunsNum=\"4\" />\n"
-         "\t</LIB>\n</IntelligenceLibInfo>\n"},
+         "\t</LIB>\n</IntelligenceLibInfo>\n",
+         nullptr,
+         // Its trace line on every write (316) and read (372); the default
+         // record holds no "LIB", which its read reports.
+         ".\\IntelligentAbilityXml.cpp316 nStreamID = 1 \n"
+         ".\\IntelligentAbilityXml.cpp372 nStreamID = 1 \n"
+         "IntelligenceAnalyseAbilityXml::parseLibCommonNode get LibCommonAbilityList Failed! Node List isn't exist! \n"
+         ".\\IntelligentAbilityXml.cpp316 nStreamID = 1 \n"
+         ".\\IntelligentAbilityXml.cpp372 nStreamID = 3 \n"
+         ".\\IntelligentAbilityXml.cpp316 nStreamID = 3 \n"
+         ".\\IntelligentAbilityXml.cpp372 nStreamID = 3 \n"
+         ".\\IntelligentAbilityXml.cpp372 nStreamID = 3 \n"
+         ".\\IntelligentAbilityXml.cpp316 nStreamID = 3 \n"
+         ".\\IntelligentAbilityXml.cpp316 nStreamID = 3 \n"},
         {165, "LineCross",
          "<LineCross LineCrossStartX=\"10\" LineCrossStartY=\"-20\" LineCrossEndX=\"300\" LineCrossEndY=\"400\" />\n"},
         {2001, "AbnormalSpeedAblity",
@@ -248,124 +245,23 @@ const std::vector<RegistrySample>& registrySamples()
     return all;
 }
 
-constexpr int kAnalyticsNestedOnly[] = {2000, 2003, 2008, 2011, 2014, 2017, 2020, 2023,
-                                        2025, 2029, 2032, 2035, 2036, 2037, 2042, 2045};
-
-int registryTypeIdOf(const BaseDomain& record)
-{
-    return record.getDomainType() == BaseDomain::kListTypeId
-               ? static_cast<const DomainContainer&>(record).getElementDomainType()
-               : record.getDomainType();
-}
-
-std::string registryEncode(const BaseDomain& item)
-{
-    std::string tag;
-    EXPECT_TRUE(DomainFactory::getDomainObjectName(&item, tag));
-    Node node;
-    EXPECT_TRUE(DomainXmlFactory::createDomainXmlNode(tag, &item, node)) << tag;
-    return node.isNull() ? std::string() : print(node);
-}
-
-void registryDecode(const std::string& text, BaseDomain& item, const std::string& expectedName)
-{
-    Node node = element(text);
-    std::string name;
-    ASSERT_TRUE(DomainXmlFactory::parseDomainXmlNode(node, name, &item)) << text;
-    EXPECT_EQ(name, expectedName);
-}
-
-// The text of a list element holding the given item twice, each retagged.
-std::string registryListOfTwo(const std::string& listTag, const std::string& item, const char* itemTag)
-{
-    Node list = newNode(listTag);
-    Node one = element(item);
-    if (itemTag != nullptr) {
-        std::string retagged = item;
-        std::string tag;
-        one->getName(tag);
-        retagged.replace(1, tag.size(), itemTag);
-        retagged.replace(retagged.rfind("</" + tag + ">"), tag.size() + 3, std::string("</") + itemTag + ">");
-        one = element(retagged);
-    }
-    EXPECT_TRUE(list->addChild(one));
-    EXPECT_TRUE(list->addChild(one));
-    return print(list);
-}
+const RegistryArea kAnalyticsArea{
+    .area = DomainArea::Analytics,
+    .registerDomains = registerAnalyticsDomains,
+    .entries = 50,
+    .nestedOnly = {2000, 2003, 2008, 2011, 2014, 2017, 2020, 2023, 2025, 2029, 2032, 2035, 2036, 2037, 2042, 2045},
+    .noMapper = {2037},  // the library's common ability travels inside the library list only
+    .rows = 34,
+};
 
 } // namespace
 
 TEST(AnalyticsRegistry, RegistrationMatchesTheTypeTable)
 {
-    std::vector<DomainRegistration> entries;
-    registerAnalyticsDomains(entries);
-    ASSERT_EQ(entries.size(), 50u);
-
-    std::set<int> registered;
-    std::set<int> nested;
-    for (const DomainRegistration& e : entries) {
-        SCOPED_TRACE(e.className);
-        std::unique_ptr<BaseDomain> record(e.createRecord());
-        EXPECT_EQ(record->getDomainType(), e.typeId);
-        // Only the library entry has no mapper.
-        EXPECT_EQ(e.createMapper == nullptr, e.typeId == 2037);
-        if (e.flags & DomainRegistration::NestedOnly) {
-            nested.insert(e.typeId);
-            EXPECT_EQ(e.createList, nullptr);
-            EXPECT_EQ(findDomainTypeRow(e.typeId), nullptr);
-            EXPECT_EQ(findDomainRegistration(e.typeId), nullptr);
-            continue;
-        }
-        registered.insert(e.typeId);
-        const DomainTypeRow* row = findDomainTypeRow(e.typeId);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->area, DomainArea::Analytics);
-        EXPECT_STREQ(row->elementName, e.elementName);
-        EXPECT_STREQ(row->className, e.className);
-        std::unique_ptr<BaseDomain> list(e.createList());
-        EXPECT_EQ(registryTypeIdOf(*list), e.typeId);
-    }
-    EXPECT_EQ(nested, std::set<int>(std::begin(kAnalyticsNestedOnly), std::end(kAnalyticsNestedOnly)));
-
-    std::set<int> rows;
-    for (const DomainTypeRow& row : domainTypeRows())
-        if (row.area == DomainArea::Analytics)
-            rows.insert(row.typeId);
-    EXPECT_EQ(registered, rows);
-    EXPECT_EQ(rows.size(), 34u);
-    EXPECT_EQ(rows.size(), registrySamples().size());
+    expectAreaRegistration(kAnalyticsArea, analyticsSamples());
 }
 
 TEST(AnalyticsRegistry, EveryRecordRoundTrips)
 {
-    Output out;  // the library list prints its trace line on every write and read
-    std::set<int> covered;
-    for (const RegistrySample& s : registrySamples()) {
-        SCOPED_TRACE(s.element);
-        covered.insert(s.typeId);
-
-        std::unique_ptr<BaseDomain> record(DomainFactory::createDomain(s.element));
-        ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->getDomainType(), s.typeId);
-
-        // A default record: encode -> decode into a new one -> the same text.
-        const std::string defaults = registryEncode(*record);
-        std::unique_ptr<BaseDomain> fresh(DomainFactory::createDomain(s.element));
-        registryDecode(defaults, *fresh, s.element);
-        EXPECT_EQ(registryEncode(*fresh), defaults);
-
-        // The sample: decode -> encode gives the hand-written text back.
-        registryDecode(s.xml, *record, s.element);
-        EXPECT_EQ(registryEncode(*record), s.xml);
-
-        // A list of two, under the record's name followed by "List".
-        const std::string listTag = std::string(s.element) + "List";
-        std::unique_ptr<BaseDomain> list(DomainFactory::createDomain(listTag));
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->getDomainType(), BaseDomain::kListTypeId);
-        EXPECT_EQ(registryTypeIdOf(*list), s.typeId);
-        registryDecode(registryListOfTwo(listTag, s.xml, nullptr), *list, listTag);
-        EXPECT_EQ(registryEncode(*list), registryListOfTwo(listTag, s.xml, s.listItem));
-    }
-    EXPECT_EQ(covered.size(), registrySamples().size());
+    expectAreaRoundTrips(kAnalyticsArea, analyticsSamples());
 }

@@ -1,33 +1,18 @@
 // The area's registration and a round trip of every record of the area
-// through the registry: create by element name -> decode a sample element
-// written out by hand -> encode -> the same text; the same for a list of it,
-// and for a default record.
+// through the registry (RegistryAreaTestSupport.h), from samples written out
+// by hand; nothing is printed for a complete record.
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "DeviceDomains.h"
-#include "DomainContainer.h"
-#include "DomainFactory.h"
-#include "DomainRegistry.h"
-#include "DomainTypeTable.h"
-#include "DomainXmlFactory.h"
-#include "RecordTestSupport.h"
+#include "RegistryAreaTestSupport.h"
 
 using namespace rt;
 
 namespace {
-
-struct DeviceSample
-{
-    int typeId;
-    const char* element;
-    std::string xml;  // one record with values that differ from the defaults
-};
 
 const std::string kDeviceMonitorTypes =
     "\t<MonitorTypeAbility>\n"
@@ -161,9 +146,9 @@ const std::string kDeviceHardwareInfo =
     "\t<NetworkAbility NetworkCardNum=\"2\">\n\t\t<NetworkCardAbilityList />\n\t</NetworkAbility>\n"
     "</HardwareInfo>\n";
 
-const std::vector<DeviceSample>& deviceSamples()
+const std::vector<RegistrySample>& deviceSamples()
 {
-    static const std::vector<DeviceSample> all = {
+    static const std::vector<RegistrySample> all = {
         {63, "CameraInfo", "<CameraInfo DeviceId=\"dev-1\" CameraId=\"2\" />\n"},
         {83, "ConfigChangeFlag",
          "<ConfigChangeFlag AlarmInputChangeFlag=\"1\" CameraMaskChangeFlag=\"0\" MotionDetectChangeFlag=\"1\" />\n"},
@@ -257,121 +242,21 @@ const std::vector<DeviceSample>& deviceSamples()
     return all;
 }
 
-int deviceEffectiveTypeId(const BaseDomain& record)
-{
-    return record.getDomainType() == BaseDomain::kListTypeId
-               ? static_cast<const DomainContainer&>(record).getElementDomainType()
-               : record.getDomainType();
-}
-
-std::string deviceEncode(const BaseDomain& item)
-{
-    std::string tag;
-    EXPECT_TRUE(DomainFactory::getDomainObjectName(&item, tag));
-    Node node;
-    EXPECT_TRUE(DomainXmlFactory::createDomainXmlNode(tag, &item, node)) << tag;
-    return node.isNull() ? std::string() : print(node);
-}
-
-void deviceDecode(const std::string& text, BaseDomain& item, const std::string& expectedName)
-{
-    Node node = element(text);
-    std::string name;
-    ASSERT_TRUE(DomainXmlFactory::parseDomainXmlNode(node, name, &item)) << text;
-    EXPECT_EQ(name, expectedName);
-}
-
-// The text of a list element holding the given item twice.
-std::string deviceListOfTwo(const std::string& listTag, const std::string& item)
-{
-    Node list = newNode(listTag);
-    Node one = element(item);
-    EXPECT_TRUE(list->addChild(one));
-    EXPECT_TRUE(list->addChild(one));
-    return print(list);
-}
+const RegistryArea kDeviceArea{
+    .area = DomainArea::Device,
+    .registerDomains = registerDeviceDomains,
+    .entries = 39,
+    .nestedOnly = {5002},
+};
 
 } // namespace
 
 TEST(DeviceRegistry, RegistrationMatchesTheTypeTable)
 {
-    std::vector<DomainRegistration> entries;
-    registerDeviceDomains(entries);
-    ASSERT_EQ(entries.size(), 39u);
-
-    std::set<int> registered;
-    std::set<int> nested;
-    for (const DomainRegistration& e : entries) {
-        SCOPED_TRACE(e.className);
-        std::unique_ptr<BaseDomain> record(e.createRecord());
-        EXPECT_EQ(record->getDomainType(), e.typeId);
-        ASSERT_NE(e.createMapper, nullptr);
-        if (e.flags & DomainRegistration::NestedOnly) {
-            nested.insert(e.typeId);
-            EXPECT_EQ(e.createList, nullptr);
-            EXPECT_EQ(findDomainTypeRow(e.typeId), nullptr);
-            EXPECT_EQ(findDomainRegistration(e.typeId), nullptr);
-            continue;
-        }
-        registered.insert(e.typeId);
-        const DomainTypeRow* row = findDomainTypeRow(e.typeId);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->area, DomainArea::Device);
-        EXPECT_STREQ(row->elementName, e.elementName);
-        EXPECT_STREQ(row->className, e.className);
-        EXPECT_EQ(findDomainRegistration(e.typeId),
-                  domainAreaRegistrations(DomainArea::Device)->data() + (&e - entries.data()));
-        std::unique_ptr<BaseDomain> list(e.createList());
-        EXPECT_EQ(deviceEffectiveTypeId(*list), e.typeId);
-        std::unique_ptr<IDomainXml> mapper(e.createMapper());
-        EXPECT_NE(mapper, nullptr);
-    }
-    EXPECT_EQ(nested, std::set<int>{5002});
-
-    std::set<int> rows;
-    for (const DomainTypeRow& row : domainTypeRows())
-        if (row.area == DomainArea::Device)
-            rows.insert(row.typeId);
-    EXPECT_EQ(registered, rows);
-    EXPECT_EQ(rows.size(), deviceSamples().size());
+    expectAreaRegistration(kDeviceArea, deviceSamples());
 }
 
 TEST(DeviceRegistry, EveryRecordRoundTrips)
 {
-    std::set<int> covered;
-    for (const DeviceSample& s : deviceSamples()) {
-        SCOPED_TRACE(s.element);
-        covered.insert(s.typeId);
-
-        // By element name, a record of the type.
-        std::unique_ptr<BaseDomain> record(DomainFactory::createDomain(s.element));
-        ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->getDomainType(), s.typeId);
-
-        // Nothing is printed for a complete record.
-        Output out;
-
-        // A default record: encode -> decode into a new one -> the same text.
-        const std::string defaults = deviceEncode(*record);
-        std::unique_ptr<BaseDomain> fresh(DomainFactory::createDomain(s.element));
-        deviceDecode(defaults, *fresh, s.element);
-        EXPECT_EQ(deviceEncode(*fresh), defaults);
-
-        // The sample: decode -> encode gives the hand-written text back.
-        deviceDecode(s.xml, *record, s.element);
-        EXPECT_EQ(deviceEncode(*record), s.xml);
-
-        // A list of two, under the record's name followed by "List".
-        const std::string listTag = std::string(s.element) + "List";
-        std::unique_ptr<BaseDomain> list(DomainFactory::createDomain(listTag));
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->getDomainType(), BaseDomain::kListTypeId);
-        EXPECT_EQ(deviceEffectiveTypeId(*list), s.typeId);
-        const std::string listText = deviceListOfTwo(listTag, s.xml);
-        deviceDecode(listText, *list, listTag);
-        EXPECT_EQ(deviceEncode(*list), listText);
-
-        EXPECT_EQ(out.take(), "");
-    }
-    EXPECT_EQ(covered.size(), deviceSamples().size());
+    expectAreaRoundTrips(kDeviceArea, deviceSamples());
 }

@@ -1,46 +1,32 @@
 // The registration of the registration, node, account, stream and display
-// entities, and a round trip of each through the registry: create by element
-// name -> decode a sample written out by hand -> encode -> the same text; a
-// list of two, whose items carry the class name; a default record. Then the
-// three records whose names a received body gives to other records, and an
-// EtParameters inside the body's root "Parameters".
+// entities, and a round trip of each through the registry
+// (RegistryAreaTestSupport.h) from samples written out by hand, list items
+// carrying the class name. Then the three records whose names a received body
+// gives to other records, and an EtParameters inside the body's root
+// "Parameters".
 
 #include <gtest/gtest.h>
 
 #include <tinyxml.h>
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "ByteBuffer.h"
-#include "DomainContainer.h"
-#include "DomainFactory.h"
-#include "DomainRegistry.h"
-#include "DomainTypeTable.h"
 #include "DomainVectorContainer.h"
-#include "DomainXmlFactory.h"
 #include "EntitiesDomains.h"
 #include "EtDeviceSummaryInfo.h"
 #include "EtHostNetwork.h"
 #include "EtImageFormat.h"
 #include "EtParameters.h"
-#include "RecordTestSupport.h"
+#include "RegistryAreaTestSupport.h"
 #include "SDKNormalXmlBodyParser.h"
 
 using namespace rt;
 
 namespace {
-
-struct EntitySample
-{
-    int typeId;
-    const char* element;
-    std::string xml;  // one record with values that differ from the defaults
-};
 
 const std::string kEntitySummary =
     "<DeviceSummaryInfo DeviceId=\"cam-7\" DeviceType=\"1\" DeviceName=\"Gate\" DeviceIP=\"192.168.1.64\" "
@@ -52,9 +38,9 @@ std::string entityAddr(const char* tag, const char* ip, const char* port)
     return std::string("<") + tag + " IP=\"" + ip + "\" PORT=\"" + port + "\" IPProtoVer=\"1\" />\n";
 }
 
-const std::vector<EntitySample>& entitySamples()
+const std::vector<RegistrySample>& entitySamples()
 {
-    static const std::vector<EntitySample> all = {
+    static const std::vector<RegistrySample> all = {
         {819, "AddressReq", "<AddressReq AddressType=\"1\" IPProtoVer=\"2\" LinkType=\"3\" />\n"},
         {821, "DataChannelReq", "<DataChannelReq ChannelID=\"2\" LinkMode=\"1\" />\n"},
         {823, "VideoStreamReq",
@@ -166,43 +152,19 @@ const std::vector<EntitySample>& entitySamples()
     return all;
 }
 
-// The records written under a name that a received body gives to another.
-constexpr int kEntitiesWrittenOnly[] = {802, 816, 1107};
-
-int entityElementTypeId(const BaseDomain& record)
-{
-    return record.getDomainType() == BaseDomain::kListTypeId
-               ? static_cast<const DomainContainer&>(record).getElementDomainType()
-               : record.getDomainType();
-}
-
-std::string entityEncode(const BaseDomain& item)
-{
-    std::string tag;
-    EXPECT_TRUE(DomainFactory::getDomainObjectName(&item, tag));
-    Node node;
-    EXPECT_TRUE(DomainXmlFactory::createDomainXmlNode(tag, &item, node)) << tag;
-    return node.isNull() ? std::string() : print(node);
-}
-
-void entityDecode(const std::string& text, BaseDomain& item, const std::string& expectedName)
-{
-    Node node = element(text);
-    std::string name;
-    ASSERT_TRUE(DomainXmlFactory::parseDomainXmlNode(node, name, &item)) << text;
-    EXPECT_EQ(name, expectedName);
-}
-
-// A list element holding the sample twice, each item tagged with the class name.
-std::string entityListOfTwo(const std::string& listTag, const std::string& item, const char* className)
-{
-    Node list = newNode(listTag);
-    Node one = element(item);
-    one->element()->SetValue(className);
-    EXPECT_TRUE(list->addChild(one));
-    EXPECT_TRUE(list->addChild(one));
-    return print(list);
-}
+// The 51 records of these topics: 48 that decode by name, and three written
+// under a name that a received body gives to another record, checked below;
+// in type-id order, list items carrying the class name ("EtUserName" inside
+// "UserNameList"). The other topics of the area have test programs of their own.
+const RegistryArea kEntityFirstHalf{
+    .area = DomainArea::Entities,
+    .registerDomains = registerEntitiesDomains,
+    .order = RegistrationOrder::RowsThenNestedInIdOrder,
+    .otherRows = {802, 816, 1107},
+    .partOfArea = true,
+    .coveredRows = 51,
+    .itemsTaggedWithClassName = true,
+};
 
 // A message body through the XML body codec, and back.
 std::string entityBody(const CommandBodyList& records)
@@ -230,81 +192,23 @@ const std::string kEntityDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"
 
 TEST(EntityRegistryFirstHalf, RegistrationMatchesTheTypeTable)
 {
-    std::vector<DomainRegistration> entries;
-    registerEntitiesDomains(entries);
-    std::set<int> registered;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const DomainRegistration& e = entries[i];
+    expectAreaRegistration(kEntityFirstHalf, entitySamples());
+    EXPECT_EQ(entitySamples().size(), 48u);
+
+    for (const DomainRegistration& e : areaRegistrations(kEntityFirstHalf)) {
         SCOPED_TRACE(e.className);
-        if (i != 0) {
-            EXPECT_LT(entries[i - 1].typeId, e.typeId) << "in type-id order";
-        }
-        EXPECT_EQ(e.flags, 0u);
-        std::unique_ptr<BaseDomain> record(e.createRecord());
-        EXPECT_EQ(record->getDomainType(), e.typeId);
-        const DomainTypeRow* row = findDomainTypeRow(e.typeId);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->area, DomainArea::Entities);
-        EXPECT_STREQ(row->elementName, e.elementName);
-        EXPECT_STREQ(row->className, e.className);
         if (e.typeId < 4600) {  // the two PTZ configurations keep "Et" in their names
             EXPECT_EQ(std::string("Et") + e.elementName, e.className);
         }
-        std::unique_ptr<BaseDomain> list(e.createList());
-        EXPECT_EQ(entityElementTypeId(*list), e.typeId);
-        std::unique_ptr<IDomainXml> mapper(e.createMapper());
-        EXPECT_NE(mapper, nullptr);
         // The registry serves the row from this entry, by id.
-        EXPECT_NE(findDomainRegistration(e.typeId), nullptr);
         std::unique_ptr<IDomainXml> byId(DomainXmlFactory::createDomainXml(e.typeId));
         EXPECT_NE(byId, nullptr);
-        registered.insert(e.typeId);
     }
-    // The 51 records of these topics: 48 that decode by name, three that do not.
-    std::set<int> mine(std::begin(kEntitiesWrittenOnly), std::end(kEntitiesWrittenOnly));
-    for (const EntitySample& s : entitySamples())
-        mine.insert(s.typeId);
-    EXPECT_EQ(entitySamples().size(), 48u);
-    EXPECT_EQ(mine.size(), 51u);
-    for (int id : mine)
-        EXPECT_TRUE(registered.count(id)) << id;
 }
 
 TEST(EntityRegistryFirstHalf, EveryRecordRoundTrips)
 {
-    std::set<int> covered;
-    for (const EntitySample& s : entitySamples()) {
-        SCOPED_TRACE(s.element);
-        EXPECT_TRUE(covered.insert(s.typeId).second);
-        const DomainTypeRow* row = findDomainTypeRow(s.typeId);
-        ASSERT_NE(row, nullptr);
-
-        // By element name, a record of the type.
-        std::unique_ptr<BaseDomain> record(DomainFactory::createDomain(s.element));
-        ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->getDomainType(), s.typeId);
-
-        // A default record: encode -> decode into a new one -> the same text.
-        const std::string defaults = entityEncode(*record);
-        std::unique_ptr<BaseDomain> fresh(DomainFactory::createDomain(s.element));
-        entityDecode(defaults, *fresh, s.element);
-        EXPECT_EQ(entityEncode(*fresh), defaults);
-
-        // The sample: decode -> encode gives the hand-written text back.
-        entityDecode(s.xml, *record, s.element);
-        EXPECT_EQ(entityEncode(*record), s.xml);
-
-        // A list of two under the element name followed by "List"; items
-        // carry the class name ("EtUserName" inside "UserNameList").
-        const std::string listTag = std::string(s.element) + "List";
-        std::unique_ptr<BaseDomain> list(DomainFactory::createDomain(listTag));
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->getDomainType(), BaseDomain::kListTypeId);
-        EXPECT_EQ(entityElementTypeId(*list), s.typeId);
-        const std::string listText = entityListOfTwo(listTag, s.xml, row->className);
-        entityDecode(listText, *list, listTag);
-        EXPECT_EQ(entityEncode(*list), listText);
-    }
+    expectAreaRoundTrips(kEntityFirstHalf, entitySamples());
 }
 
 // EtDeviceSummaryInfo, EtHostNetwork and EtImageFormat: written under the
@@ -350,11 +254,11 @@ TEST(EntityRegistryFirstHalf, WrittenOnlyUnderSharedNames)
     const bool haveImageFormat = findDomainRegistration(143) != nullptr;
     ASSERT_EQ(back.size(), haveImageFormat ? 4u : 3u);
     for (const SafePointer<BaseDomain>& r : back) {
-        for (int id : kEntitiesWrittenOnly)
-            EXPECT_NE(entityElementTypeId(*r), id);
+        for (int id : kEntityFirstHalf.otherRows)
+            EXPECT_NE(listElementTypeId(*r), id);
     }
     EXPECT_EQ(back[0]->getDomainType(), 409);
-    EXPECT_EQ(entityEncode(*back[0]),
+    EXPECT_EQ(registryEncode(*back[0]),
               "<DeviceSummaryInfo DeviceId=\"\" DeviceType=\"0\" DeviceName=\"\" DeviceIP=\"\" DevicePort=\"0\" "
               "MACAddr=\"\" ManufacturerName=\"\" ManufacturerId=\"\" ProductModel=\"\" SN=\"\" SoftWareInfo=\"\" "
               "HardWareInfo=\"\" />\n");
@@ -362,15 +266,15 @@ TEST(EntityRegistryFirstHalf, WrittenOnlyUnderSharedNames)
     const std::string coreAdapter =
         "<HostNetwork NetId=\"1\" WorkingType=\"0\" DHCP=\"true\" LocalIp=\"192.168.1.64\" "
         "LocalSubnetMask=\"255.255.255.0\" Gateway=\"\" PrimaryDNSIp=\"\" SpareDNSIp=\"\" IPProtoVer=\"1\" />\n";
-    EXPECT_EQ(entityEncode(*back[1]), coreAdapter);
+    EXPECT_EQ(registryEncode(*back[1]), coreAdapter);
     if (haveImageFormat) {
         EXPECT_EQ(back[2]->getDomainType(), 143);
-        EXPECT_EQ(entityEncode(*back[2]), "<ImageFormat ImageFormatId=\"5\" ImageFormatName=\"\" />\n");
+        EXPECT_EQ(registryEncode(*back[2]), "<ImageFormat ImageFormatId=\"5\" ImageFormatName=\"\" />\n");
     }
     const BaseDomain& list = *back.back();
     EXPECT_EQ(list.getDomainType(), BaseDomain::kListTypeId);
-    EXPECT_EQ(entityElementTypeId(list), 410);
-    EXPECT_EQ(entityEncode(list), "<HostNetworkList>\n\t" + coreAdapter + "\t" + coreAdapter + "</HostNetworkList>\n");
+    EXPECT_EQ(listElementTypeId(list), 410);
+    EXPECT_EQ(registryEncode(list), "<HostNetworkList>\n\t" + coreAdapter + "\t" + coreAdapter + "</HostNetworkList>\n");
 
     // The entity mappers themselves read their own text back.
     EtDeviceSummaryInfo countsBack;

@@ -1,36 +1,21 @@
 // The area's registration and a round trip of every record of the area
-// through the registry: create by element name -> decode a sample element
-// written out by hand -> encode -> the same text; the same for a list of two,
-// and for a default record. The two records that travel only inside the
-// recorder's device ability go through their own single and list forms.
+// through the registry (RegistryAreaTestSupport.h), from samples written out
+// by hand. The two records that travel only inside the recorder's device
+// ability go through their own single and list forms.
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "DomainContainer.h"
-#include "DomainFactory.h"
-#include "DomainRegistry.h"
-#include "DomainTypeTable.h"
-#include "DomainXmlFactory.h"
 #include "LiveviewDomains.h"
 #include "MonitorTypeAbility.h"
-#include "RecordTestSupport.h"
+#include "RegistryAreaTestSupport.h"
 #include "WebAbility.h"
 
 using namespace rt;
 
 namespace {
-
-struct Sample
-{
-    int typeId;
-    const char* element;
-    std::string xml;  // one record with values that differ from the defaults
-};
 
 // A window rectangle at the given depth of tabs.
 std::string rect(const std::string& tabs, const char* display, const char* x)
@@ -57,22 +42,9 @@ const std::string kSubWin =
     "\t<SubWinList>\n\t\t<SubWin SubWin=\"1\" />\n\t\t<SubWin SubWin=\"2\" />\n\t</SubWinList>\n"
     "</SubWinDecodingAbility>\n";
 
-// Every line of `text` indented by `tabs` more tabs.
-std::string indented(const std::string& text, int tabs)
+const std::vector<RegistrySample>& liveviewSamples()
 {
-    std::string out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        out += std::string(static_cast<std::size_t>(tabs), '\t') + text.substr(start, end + 1 - start);
-        start = end + 1;
-    }
-    return out;
-}
-
-const std::vector<Sample>& samples()
-{
-    static const std::vector<Sample> all = {
+    static const std::vector<RegistrySample> all = {
         {61, "CameraGroup", "<CameraGroup GroupId=\"2\" GroupName=\"Lobby\" SupGroupId=\"1\" GroupLevel=\"2\" />\n"},
         {62, "CameraGroupRelation", "<CameraGroupRelation DeviceId=\"nvr-01\" CameraId=\"3\" SupGroupId=\"2\" />\n"},
         {86, "CycleCameraGroupRelation",
@@ -87,7 +59,7 @@ const std::vector<Sample>& samples()
          "\t<LayoutDecodingAbilityList>\n"
          "\t\t<LayoutDecodingAbility LayoutModeID=\"4\">\n"
          "\t\t\t<SubWinDecodingAbilityList>\n" +
-             indented(kSubWin, 4) +
+             indentedLines(kSubWin, 4) +
              "\t\t\t</SubWinDecodingAbilityList>\n"
              "\t\t</LayoutDecodingAbility>\n"
              "\t\t<LayoutDecodingAbility LayoutModeID=\"1\">\n"
@@ -104,7 +76,7 @@ const std::vector<Sample>& samples()
          "\t\t<LayoutModel ModelId=\"4\" PicNumber=\"16\" />\n"
          "\t</LayoutModelList>\n</LayoutAbility>\n"},
         {160, "LayoutDecodingAbility",
-         "<LayoutDecodingAbility LayoutModeID=\"2\">\n\t<SubWinDecodingAbilityList>\n" + indented(kSubWin, 2) +
+         "<LayoutDecodingAbility LayoutModeID=\"2\">\n\t<SubWinDecodingAbilityList>\n" + indentedLines(kSubWin, 2) +
              "\t</SubWinDecodingAbilityList>\n</LayoutDecodingAbility>\n"},
         {161, "LayoutModel", "<LayoutModel ModelId=\"2\" PicNumber=\"4\" />\n"},
         {162, "LiveVideoChannel", "<LiveVideoChannel DeviceID=\"ipc-1\" ChannelID=\"2\" />\n"},
@@ -206,41 +178,13 @@ const std::vector<Sample>& samples()
     return all;
 }
 
-constexpr int kNestedOnly[] = {5013, 5251};
-
-int effectiveTypeId(const BaseDomain& record)
-{
-    return record.getDomainType() == BaseDomain::kListTypeId
-               ? static_cast<const DomainContainer&>(record).getElementDomainType()
-               : record.getDomainType();
-}
-
-std::string encode(const BaseDomain& item)
-{
-    std::string tag;
-    EXPECT_TRUE(DomainFactory::getDomainObjectName(&item, tag));
-    Node node;
-    EXPECT_TRUE(DomainXmlFactory::createDomainXmlNode(tag, &item, node)) << tag;
-    return node.isNull() ? std::string() : print(node);
-}
-
-void decode(const std::string& text, BaseDomain& item, const std::string& expectedName)
-{
-    Node node = element(text);
-    std::string name;
-    ASSERT_TRUE(DomainXmlFactory::parseDomainXmlNode(node, name, &item)) << text;
-    EXPECT_EQ(name, expectedName);
-}
-
-// The text of a list element holding the given item twice.
-std::string listOfTwo(const std::string& listTag, const std::string& item)
-{
-    Node list = newNode(listTag);
-    Node one = element(item);
-    EXPECT_TRUE(list->addChild(one));
-    EXPECT_TRUE(list->addChild(one));
-    return print(list);
-}
+const RegistryArea kLiveviewArea{
+    .area = DomainArea::Liveview,
+    .registerDomains = registerLiveviewDomains,
+    .entries = 43,
+    .nestedOnly = {5013, 5251},
+    .rows = 41,
+};
 
 // A nested-only record through its mapper's own forms: the sample read and
 // written back, and a list of two under the holder's tag.
@@ -257,7 +201,7 @@ void nestedRoundTrip(const std::string& sample, const std::string& listTag)
                   return fresh;
               }()));
 
-    const std::string text = listOfTwo(listTag, sample);
+    const std::string text = registryListOfTwo(listTag, sample);
     std::vector<T> list;
     Node node = element(text);
     ASSERT_TRUE(typename T::Xml().parseList(node, list));
@@ -269,81 +213,12 @@ void nestedRoundTrip(const std::string& sample, const std::string& listTag)
 
 TEST(LiveviewRegistry, RegistrationMatchesTheTypeTable)
 {
-    std::vector<DomainRegistration> entries;
-    registerLiveviewDomains(entries);
-    ASSERT_EQ(entries.size(), 43u);
-
-    std::set<int> registered;
-    std::set<int> nested;
-    for (const DomainRegistration& e : entries) {
-        SCOPED_TRACE(e.className);
-        std::unique_ptr<BaseDomain> record(e.createRecord());
-        EXPECT_EQ(record->getDomainType(), e.typeId);
-        ASSERT_NE(e.createMapper, nullptr);
-        if (e.flags & DomainRegistration::NestedOnly) {
-            nested.insert(e.typeId);
-            EXPECT_EQ(e.createList, nullptr);
-            EXPECT_EQ(findDomainTypeRow(e.typeId), nullptr);
-            EXPECT_EQ(findDomainRegistration(e.typeId), nullptr);
-            continue;
-        }
-        registered.insert(e.typeId);
-        const DomainTypeRow* row = findDomainTypeRow(e.typeId);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->area, DomainArea::Liveview);
-        EXPECT_STREQ(row->elementName, e.elementName);
-        EXPECT_STREQ(row->className, e.className);
-        EXPECT_EQ(findDomainRegistration(e.typeId),
-                  domainAreaRegistrations(DomainArea::Liveview)->data() + (&e - entries.data()));
-        std::unique_ptr<BaseDomain> list(e.createList());
-        EXPECT_EQ(effectiveTypeId(*list), e.typeId);
-        std::unique_ptr<IDomainXml> mapper(e.createMapper());
-        EXPECT_NE(mapper, nullptr);
-    }
-    EXPECT_EQ(nested, std::set<int>(std::begin(kNestedOnly), std::end(kNestedOnly)));
-
-    std::set<int> rows;
-    for (const DomainTypeRow& row : domainTypeRows())
-        if (row.area == DomainArea::Liveview)
-            rows.insert(row.typeId);
-    EXPECT_EQ(registered, rows);
-    EXPECT_EQ(rows.size(), 41u);
-    EXPECT_EQ(rows.size(), samples().size());
+    expectAreaRegistration(kLiveviewArea, liveviewSamples());
 }
 
 TEST(LiveviewRegistry, EveryRecordRoundTrips)
 {
-    std::set<int> covered;
-    for (const Sample& s : samples()) {
-        SCOPED_TRACE(s.element);
-        covered.insert(s.typeId);
-
-        // By element name, a record of the type.
-        std::unique_ptr<BaseDomain> record(DomainFactory::createDomain(s.element));
-        ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->getDomainType(), s.typeId);
-
-        // A default record: encode -> decode into a new one -> the same text.
-        const std::string defaults = encode(*record);
-        std::unique_ptr<BaseDomain> fresh(DomainFactory::createDomain(s.element));
-        decode(defaults, *fresh, s.element);
-        EXPECT_EQ(encode(*fresh), defaults);
-
-        // The sample: decode -> encode gives the hand-written text back.
-        decode(s.xml, *record, s.element);
-        EXPECT_EQ(encode(*record), s.xml);
-
-        // A list of two, under the record's name followed by "List".
-        const std::string listTag = std::string(s.element) + "List";
-        std::unique_ptr<BaseDomain> list(DomainFactory::createDomain(listTag));
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->getDomainType(), BaseDomain::kListTypeId);
-        EXPECT_EQ(effectiveTypeId(*list), s.typeId);
-        const std::string listText = listOfTwo(listTag, s.xml);
-        decode(listText, *list, listTag);
-        EXPECT_EQ(encode(*list), listText);
-    }
-    EXPECT_EQ(covered.size(), samples().size());
+    expectAreaRoundTrips(kLiveviewArea, liveviewSamples());
 }
 
 TEST(LiveviewRegistry, NestedOnlyRecordsThroughTheirOwnForms)

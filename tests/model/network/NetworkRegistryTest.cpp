@@ -1,34 +1,18 @@
 // The area's registration and a round trip of every record of the area, and
-// of the alarm action base that FTPParam derives from, through the registry:
-// create by element name -> decode a sample element written out by hand ->
-// encode -> the same text; the same for a list of it, and for a default record.
+// of the alarm action base that FTPParam derives from, through the registry
+// (RegistryAreaTestSupport.h), from samples written out by hand.
 
 #include <gtest/gtest.h>
 
-#include <iterator>
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "DomainContainer.h"
-#include "DomainFactory.h"
-#include "DomainRegistry.h"
-#include "DomainTypeTable.h"
-#include "DomainXmlFactory.h"
 #include "NetworkDomains.h"
-#include "RecordTestSupport.h"
+#include "RegistryAreaTestSupport.h"
 
 using namespace rt;
 
 namespace {
-
-struct Sample
-{
-    int typeId;
-    const char* element;
-    std::string xml;  // one record with values that differ from the defaults
-};
 
 const std::string kMessagePolicy =
     "<I3GMessageConnectPolicyParam EnableFlag=\"true\" ConnectMessagePhoneNO=\"+100\" ConnectMessageContent=\"up\" "
@@ -57,9 +41,9 @@ const std::string kDevicePort =
 const std::string kPortMapping =
     "<PortMapping PortName=\"Web\" OutPort=\"8080\" OutPortIP=\"203.0.113.5\" WorkingFlag=\"true\" />\n";
 
-const std::vector<Sample>& samples()
+const std::vector<RegistrySample>& networkSamples()
 {
-    static const std::vector<Sample> all = {
+    static const std::vector<RegistrySample> all = {
         {28, "AlcatelSIPParam",
          "<AlcatelSIPParam ServIpAddress=\"10.2.2.2\" ServPort=\"5060\" ServDomainName=\"sip.example\" PuID=\"cam-1\" "
          "PuPW=\"pw1\" />\n"},
@@ -183,85 +167,19 @@ const std::vector<Sample>& samples()
     return all;
 }
 
-constexpr int kNestedOnly[] = {427, 1912};
-
-int effectiveTypeId(const BaseDomain& record)
-{
-    return record.getDomainType() == BaseDomain::kListTypeId
-               ? static_cast<const DomainContainer&>(record).getElementDomainType()
-               : record.getDomainType();
-}
-
-std::string encode(const BaseDomain& item)
-{
-    std::string tag;
-    EXPECT_TRUE(DomainFactory::getDomainObjectName(&item, tag));
-    Node node;
-    EXPECT_TRUE(DomainXmlFactory::createDomainXmlNode(tag, &item, node)) << tag;
-    return node.isNull() ? std::string() : print(node);
-}
-
-void decode(const std::string& text, BaseDomain& item, const std::string& expectedName)
-{
-    Node node = element(text);
-    std::string name;
-    ASSERT_TRUE(DomainXmlFactory::parseDomainXmlNode(node, name, &item)) << text;
-    EXPECT_EQ(name, expectedName);
-}
-
-// The text of a list element holding the given item twice.
-std::string listOfTwo(const std::string& listTag, const std::string& item)
-{
-    Node list = newNode(listTag);
-    Node one = element(item);
-    EXPECT_TRUE(list->addChild(one));
-    EXPECT_TRUE(list->addChild(one));
-    return print(list);
-}
+const RegistryArea kNetworkArea{
+    .area = DomainArea::Network,
+    .registerDomains = registerNetworkDomains,
+    .entries = 53,
+    .nestedOnly = {427, 1912},
+    .otherAreaSamples = 1,  // the alarm action base
+};
 
 } // namespace
 
 TEST(NetworkRegistry, RegistrationMatchesTheTypeTable)
 {
-    std::vector<DomainRegistration> entries;
-    registerNetworkDomains(entries);
-    ASSERT_EQ(entries.size(), 53u);
-
-    std::set<int> registered;
-    std::set<int> nested;
-    for (const DomainRegistration& e : entries) {
-        SCOPED_TRACE(e.className);
-        std::unique_ptr<BaseDomain> record(e.createRecord());
-        EXPECT_EQ(record->getDomainType(), e.typeId);
-        ASSERT_NE(e.createMapper, nullptr);
-        if (e.flags & DomainRegistration::NestedOnly) {
-            nested.insert(e.typeId);
-            EXPECT_EQ(e.createList, nullptr);
-            EXPECT_EQ(findDomainTypeRow(e.typeId), nullptr);
-            EXPECT_EQ(findDomainRegistration(e.typeId), nullptr);
-            continue;
-        }
-        registered.insert(e.typeId);
-        const DomainTypeRow* row = findDomainTypeRow(e.typeId);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->area, DomainArea::Network);
-        EXPECT_STREQ(row->elementName, e.elementName);
-        EXPECT_STREQ(row->className, e.className);
-        EXPECT_EQ(findDomainRegistration(e.typeId),
-                  domainAreaRegistrations(DomainArea::Network)->data() + (&e - entries.data()));
-        std::unique_ptr<BaseDomain> list(e.createList());
-        EXPECT_EQ(effectiveTypeId(*list), e.typeId);
-        std::unique_ptr<IDomainXml> mapper(e.createMapper());
-        EXPECT_NE(mapper, nullptr);
-    }
-    EXPECT_EQ(nested, std::set<int>(std::begin(kNestedOnly), std::end(kNestedOnly)));
-
-    std::set<int> rows;
-    for (const DomainTypeRow& row : domainTypeRows())
-        if (row.area == DomainArea::Network)
-            rows.insert(row.typeId);
-    EXPECT_EQ(registered, rows);
-    EXPECT_EQ(rows.size() + 1, samples().size());  // and the alarm action base
+    expectAreaRegistration(kNetworkArea, networkSamples());
 
     // The alarm action base is the alarm area's, listed there.
     const DomainRegistration* base = findDomainRegistration(5058);
@@ -272,35 +190,5 @@ TEST(NetworkRegistry, RegistrationMatchesTheTypeTable)
 
 TEST(NetworkRegistry, EveryRecordRoundTrips)
 {
-    std::set<int> covered;
-    for (const Sample& s : samples()) {
-        SCOPED_TRACE(s.element);
-        covered.insert(s.typeId);
-
-        // By element name, a record of the type.
-        std::unique_ptr<BaseDomain> record(DomainFactory::createDomain(s.element));
-        ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->getDomainType(), s.typeId);
-
-        // A default record: encode -> decode into a new one -> the same text.
-        const std::string defaults = encode(*record);
-        std::unique_ptr<BaseDomain> fresh(DomainFactory::createDomain(s.element));
-        decode(defaults, *fresh, s.element);
-        EXPECT_EQ(encode(*fresh), defaults);
-
-        // The sample: decode -> encode gives the hand-written text back.
-        decode(s.xml, *record, s.element);
-        EXPECT_EQ(encode(*record), s.xml);
-
-        // A list of two, under the record's name followed by "List".
-        const std::string listTag = std::string(s.element) + "List";
-        std::unique_ptr<BaseDomain> list(DomainFactory::createDomain(listTag));
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->getDomainType(), BaseDomain::kListTypeId);
-        EXPECT_EQ(effectiveTypeId(*list), s.typeId);
-        const std::string listText = listOfTwo(listTag, s.xml);
-        decode(listText, *list, listTag);
-        EXPECT_EQ(encode(*list), listText);
-    }
-    EXPECT_EQ(covered.size(), samples().size());
+    expectAreaRoundTrips(kNetworkArea, networkSamples());
 }

@@ -1,63 +1,26 @@
 // The area's registration and a round trip of every record of the area
-// through the registry: create by element name -> decode a sample element
-// written out by hand -> encode -> the same text; the same for a list of two
-// under the tag the list is written with, and for a default record. The
+// through the registry (RegistryAreaTestSupport.h), from samples written out
+// by hand; a list of two goes under the tag the list is written with. The
 // nested-only hardware holders go through their own single and list forms.
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "DomainContainer.h"
-#include "DomainFactory.h"
-#include "DomainRegistry.h"
-#include "DomainTypeTable.h"
-#include "DomainXmlFactory.h"
 #include "FisheyePTZParam.h"
 #include "InternalPTZParam.h"
 #include "PTZControlDeviceItem.h"
 #include "PTZControlDeviceParam.h"
 #include "PtzDomains.h"
-#include "RecordTestSupport.h"
+#include "RegistryAreaTestSupport.h"
 #include "VirtualPTZParam.h"
 
 using namespace rt;
 
 namespace
 {
-struct Sample
-{
-    int typeId;
-    const char* element;
-    std::string xml;  // one record with values that differ from the defaults
-};
-
-// The sample as an item of a list: list items are tagged with the class name,
-// which differs from the element name for the scan limits only.
-std::string asListItem(const Sample& s)
-{
-    if (s.typeId != 302)
-        return s.xml;
-    const std::string from = "<ScanAbilityParamV2 ";
-    EXPECT_EQ(s.xml.rfind(from, 0), 0u);
-    return "<ScanAbilityParam " + s.xml.substr(from.size());
-}
-
-// Every line of a printed element indented by `depth` more tabs.
-std::string indented(const std::string& text, int depth)
-{
-    std::istringstream lines(text);
-    std::string line;
-    std::string out;
-    while (std::getline(lines, line))
-        out += std::string(static_cast<std::size_t>(depth), '\t') + line + "\n";
-    return out;
-}
-
 std::string point(const char* tag)
 {
     return std::string("<") + tag +
@@ -77,8 +40,8 @@ std::string operationInfo()
 
 std::string preset()
 {
-    return "<PTZPreset PresetId=\"7\" PresetName=\"Gate &amp; yard\" DNMode=\"1\">\n" + indented(operationInfo(), 1) +
-           "</PTZPreset>\n";
+    return "<PTZPreset PresetId=\"7\" PresetName=\"Gate &amp; yard\" DNMode=\"1\">\n" +
+           indentedLines(operationInfo(), 1) + "</PTZPreset>\n";
 }
 
 std::string stage(int s, int pan, int tilt)
@@ -107,7 +70,7 @@ std::string abilityParam()
            "\t\t<PTZOSDParam OSDType=\"1\" ShowTime=\"5\" X=\"-10\" Y=\"20\" />\n"
            "\t\t<PTZOSDParam OSDType=\"2\" ShowTime=\"0\" X=\"0\" Y=\"1\" />\n"
            "\t</PTZOSDParamList>\n" +
-           indented(speedParam(), 1) +
+           indentedLines(speedParam(), 1) +
            "\t<TraceAbilityParam TraceMaxSecond=\"180\" TraceMaxCmdNum=\"500\" TraceBeginID=\"1\" TraceEndID=\"4\" "
            "Enable=\"true\" />\n"
            "\t<TourAbilityParam TourMaxPresetNum=\"32\" TourBeginID=\"1\" TourEndID=\"8\" Enable=\"true\" />\n"
@@ -129,7 +92,7 @@ std::string abilityParam()
            "\t<DueNorthAbilityParam Enable=\"true\" />\n"
            "\t<TimerAbilityParam Enable=\"true\" />\n"
            "\t<ThreeDimensionalPositionAbilityParam Enable=\"true\" />\n" +
-           indented(kProtocols, 1) +
+           indentedLines(kProtocols, 1) +
            "\t<BrushParam Enable=\"true\" />\n"
            "\t<LightParam Enable=\"true\" />\n"
            "</PTZAbilityParam>\n";
@@ -158,27 +121,37 @@ const std::string kMountTypes = "<FisheyeMountTypeList>\n\t<FisheyeMountType Fis
 
 std::string layout()
 {
-    return "<FisheyeVideoLayout DewarpMode=\"4\">\n\t<VideoRectList>\n" + indented(kRect, 2) +
+    return "<FisheyeVideoLayout DewarpMode=\"4\">\n\t<VideoRectList>\n" + indentedLines(kRect, 2) +
            "\t\t<VideoRect channleID=\"3\" startX=\"0.000000\" startY=\"0.250000\" width=\"1.000000\" "
            "height=\"0.750000\" />\n\t</VideoRectList>\n</FisheyeVideoLayout>\n";
 }
 
 std::string videoAbility()
 {
-    return "<FisheyeVideoAbility FisheyeVideoMode=\"2\">\n\t<DewarpModeList>\n" + indented(kDewarpMode, 2) +
+    return "<FisheyeVideoAbility FisheyeVideoMode=\"2\">\n\t<DewarpModeList>\n" + indentedLines(kDewarpMode, 2) +
            "\t\t<FisheyeDewarpMode DewarpMode=\"5\" Moveable=\"false\" />\n\t</DewarpModeList>\n"
            "</FisheyeVideoAbility>\n";
 }
 
-const std::vector<Sample>& samples()
+// What the round trip of the layout support sample prints: a line per record
+// written (the default one twice), and the size line of the list.
+const std::string kLayoutSupportLines =
+    ".\\FisheyeVideoLayoutSupportXml.cpp41 nSensorSize = 0 ,nwidth = 0  nheight = 0  \n"
+    ".\\FisheyeVideoLayoutSupportXml.cpp41 nSensorSize = 0 ,nwidth = 0  nheight = 0  \n"
+    ".\\FisheyeVideoLayoutSupportXml.cpp41 nSensorSize = 5 ,nwidth = 2048  nheight = 1536  \n"
+    ".\\FisheyeVideoLayoutSupportXml.cpp113 p_objFisheyeVideoLayoutSupportList.size() = 2  \n"
+    ".\\FisheyeVideoLayoutSupportXml.cpp41 nSensorSize = 5 ,nwidth = 2048  nheight = 1536  \n"
+    ".\\FisheyeVideoLayoutSupportXml.cpp41 nSensorSize = 5 ,nwidth = 2048  nheight = 1536  \n";
+
+const std::vector<RegistrySample>& ptzSamples()
 {
-    static const std::vector<Sample> all = {
+    static const std::vector<RegistrySample> all = {
         {236, "PTCheckParam", "<PTCheckParam MaxRetryTimes=\"3\" />\n"},
         {237, "PTZAbility",
          "<PTZAbility InternalPTZFlag=\"true\" ThreeDimensionalPositioningFlag=\"false\" MaxPresetCount=\"255\" "
          "MaxScanCount=\"8\" MaxAutoStudyCount=\"4\" MaxTourCount=\"8\" BrushFlag=\"true\" LightFlag=\"false\" "
          "InfraredFlag=\"true\">\n" +
-             indented(kProtocols, 1) + "</PTZAbility>\n"},
+             indentedLines(kProtocols, 1) + "</PTZAbility>\n"},
         {238, "PTZAbilityParam", abilityParam()},
         {239, "PTZKeeper", "<PTZKeeper StatusId=\"1\" KeeperType=\"2\" KeeperIdFromType=\"5\" WaitTime=\"30\" />\n"},
         {241, "PTZKeyboardParam",
@@ -195,7 +168,7 @@ const std::vector<Sample>& samples()
         {248, "PTZPreset", preset()},
         {250, "PTZProtocol", "<PTZProtocol ProtocolId=\"9\" ProtocolName=\"SAMSUNG-E\" />\n"},
         {251, "PTZScan",
-         "<PTZScan ScanId=\"2\" ScanName=\"north side\">\n\t<PTZPresetV2List>\n" + indented(preset(), 2) +
+         "<PTZScan ScanId=\"2\" ScanName=\"north side\">\n\t<PTZPresetV2List>\n" + indentedLines(preset(), 2) +
              "\t</PTZPresetV2List>\n</PTZScan>\n"},
         {253, "PTZSpeed", "<PTZSpeed ChannelId=\"2\" Speed=\"40\" />\n"},
         {254, "PTZSpeedParam", speedParam()},
@@ -221,8 +194,11 @@ const std::vector<Sample>& samples()
          "<PTZTrack ID=\"1\" Name=\"patrol\" StartPanPos=\"100\" StartTiltPos=\"-20\" StartZoomPos=\"5\">\n"
          "\t<CmdItemList>\n\t\t" +
              kTraceCmd + "\t</CmdItemList>\n</PTZTrack>\n"},
+        // Single scan limits travel as "ScanAbilityParamV2", list items as
+        // "ScanAbilityParam" (the class name).
         {302, "ScanAbilityParamV2",
-         "<ScanAbilityParamV2 MaxScanNum=\"8\" ScanBeginID=\"1\" ScanEndID=\"8\" Enable=\"true\" />\n"},
+         "<ScanAbilityParamV2 MaxScanNum=\"8\" ScanBeginID=\"1\" ScanEndID=\"8\" Enable=\"true\" />\n",
+         "ScanAbilityParam"},
         {350, "TemperatureCheckParam",
          "<TemperatureCheckParam LowestTemperature=\"-30\" PTMoveSpeedValue=\"5\" PTMoveTime=\"20\" "
          "PTMoveTryTimes=\"3\" />\n"},
@@ -241,7 +217,8 @@ const std::vector<Sample>& samples()
         {4501, "FisheyeDewarpMode", kDewarpMode},
         {4502, "FisheyeDewarpModeParam",
          "<FisheyeDewarpModeParam VersionId=\"1\" FisheyeVideoMode=\"2\" DewarpMode=\"3\" />\n"},
-        {4503, "FisheyeMountAbility", "<FisheyeMountAbility>\n" + indented(kMountTypes, 1) + "</FisheyeMountAbility>\n"},
+        {4503, "FisheyeMountAbility",
+         "<FisheyeMountAbility>\n" + indentedLines(kMountTypes, 1) + "</FisheyeMountAbility>\n"},
         {4504, "FisheyeMountParam", "<FisheyeMountParam FisheyeMountType=\"2\" />\n"},
         {4505, "FisheyePTZPreset",
          "<FisheyePTZPreset CameraId=\"1\" DewarpMode=\"2\" PtzId=\"3\" PresetId=\"4\" "
@@ -254,8 +231,8 @@ const std::vector<Sample>& samples()
         {4508, "FisheyeVideoLayout", layout()},
         {4509, "RegionDewarp", "<RegionDewarp RegionID=\"3\" ZoomInFlag=\"true\" />\n"},
         {4510, "FisheyeAbility",
-         "<FisheyeAbility FisheyeSupportFlag=\"true\">\n\t<FishMountAbility>\n" + indented(kMountTypes, 2) +
-             "\t</FishMountAbility>\n\t<FisheyeVideoAbilityList>\n" + indented(videoAbility(), 2) +
+         "<FisheyeAbility FisheyeSupportFlag=\"true\">\n\t<FishMountAbility>\n" + indentedLines(kMountTypes, 2) +
+             "\t</FishMountAbility>\n\t<FisheyeVideoAbilityList>\n" + indentedLines(videoAbility(), 2) +
              "\t</FisheyeVideoAbilityList>\n</FisheyeAbility>\n"},
         {4513, "FisheyeParam",
          "<FisheyeParam>\n\t<FisheyeDewarpModeParam VersionId=\"2\" FisheyeVideoMode=\"1\" DewarpMode=\"7\" />\n"
@@ -263,53 +240,19 @@ const std::vector<Sample>& samples()
         {4514, "FisheyeVideoLayoutSupport",
          "<FisheyeVideoLayoutSupport SensorSize=\"5\" width=\"2048\" height=\"1536\">\n"
          "\t<FisheyeVideoLayoutList>\n" +
-             indented(layout(), 2) + "\t</FisheyeVideoLayoutList>\n</FisheyeVideoLayoutSupport>\n"},
+             indentedLines(layout(), 2) + "\t</FisheyeVideoLayoutList>\n</FisheyeVideoLayoutSupport>\n",
+         nullptr, kLayoutSupportLines},
     };
     return all;
 }
 
-// What the round trip of the layout support sample prints: a line per record
-// written (the default one twice), and the size line of the list.
-const std::string kLayoutSupportLines =
-    ".\\FisheyeVideoLayoutSupportXml.cpp41 nSensorSize = 0 ,nwidth = 0  nheight = 0  \n"
-    ".\\FisheyeVideoLayoutSupportXml.cpp41 nSensorSize = 0 ,nwidth = 0  nheight = 0  \n"
-    ".\\FisheyeVideoLayoutSupportXml.cpp41 nSensorSize = 5 ,nwidth = 2048  nheight = 1536  \n"
-    ".\\FisheyeVideoLayoutSupportXml.cpp113 p_objFisheyeVideoLayoutSupportList.size() = 2  \n"
-    ".\\FisheyeVideoLayoutSupportXml.cpp41 nSensorSize = 5 ,nwidth = 2048  nheight = 1536  \n"
-    ".\\FisheyeVideoLayoutSupportXml.cpp41 nSensorSize = 5 ,nwidth = 2048  nheight = 1536  \n";
-
-constexpr int kNestedOnly[] = {244,  1804, 1805, 1806, 1807, 1808, 1809, 1879, 1880, 1881,
-                               1882, 1883, 1884, 1885, 1886, 1887, 1888, 4511, 4512};
-
-int effectiveTypeId(const BaseDomain& record)
-{
-    return record.getDomainType() == BaseDomain::kListTypeId
-               ? static_cast<const DomainContainer&>(record).getElementDomainType()
-               : record.getDomainType();
-}
-
-std::string encode(const BaseDomain& item)
-{
-    std::string tag;
-    EXPECT_TRUE(DomainFactory::getDomainObjectName(&item, tag));
-    Node node;
-    EXPECT_TRUE(DomainXmlFactory::createDomainXmlNode(tag, &item, node)) << tag;
-    return node.isNull() ? std::string() : print(node);
-}
-
-void decode(const std::string& text, BaseDomain& item, const std::string& expectedName)
-{
-    Node node = element(text);
-    std::string name;
-    ASSERT_TRUE(DomainXmlFactory::parseDomainXmlNode(node, name, &item)) << text;
-    EXPECT_EQ(name, expectedName);
-}
-
-// The text of a list element holding the given item twice.
-std::string listOfTwo(const std::string& listTag, const std::string& item)
-{
-    return "<" + listTag + ">\n" + indented(item, 1) + indented(item, 1) + "</" + listTag + ">\n";
-}
+const RegistryArea kPtzArea{
+    .area = DomainArea::Ptz,
+    .registerDomains = registerPtzDomains,
+    .entries = 64,
+    .nestedOnly = {244, 1804, 1805, 1806, 1807, 1808, 1809, 1879, 1880, 1881,
+                   1882, 1883, 1884, 1885, 1886, 1887, 1888, 4511, 4512},
+};
 
 // A nested-only record read by its single form from `xml` and written back
 // into an element of the same tag; then twice as a list.
@@ -321,7 +264,7 @@ void roundTripAlone(const char* tag, const std::string& xml)
     ASSERT_TRUE(readInto(xml, record));
     EXPECT_EQ(written(record, tag), xml);
     std::vector<T> two;
-    Node list = element(listOfTwo("List", xml));
+    Node list = element(registryListOfTwo("List", xml));
     ASSERT_TRUE(typename T::Xml().parseList(list, two));
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(written(two[1], tag), xml);
@@ -330,43 +273,7 @@ void roundTripAlone(const char* tag, const std::string& xml)
 
 TEST(PtzRegistry, RegistrationMatchesTheTypeTable)
 {
-    std::vector<DomainRegistration> entries;
-    registerPtzDomains(entries);
-    ASSERT_EQ(entries.size(), 64u);
-
-    std::set<int> registered;
-    std::set<int> nested;
-    for (const DomainRegistration& e : entries) {
-        SCOPED_TRACE(e.className);
-        std::unique_ptr<BaseDomain> record(e.createRecord());
-        EXPECT_EQ(record->getDomainType(), e.typeId);
-        ASSERT_NE(e.createMapper, nullptr);
-        if (e.flags & DomainRegistration::NestedOnly) {
-            nested.insert(e.typeId);
-            EXPECT_EQ(e.createList, nullptr);
-            EXPECT_EQ(findDomainTypeRow(e.typeId), nullptr);
-            EXPECT_EQ(findDomainRegistration(e.typeId), nullptr);
-            continue;
-        }
-        registered.insert(e.typeId);
-        const DomainTypeRow* row = findDomainTypeRow(e.typeId);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->area, DomainArea::Ptz);
-        EXPECT_STREQ(row->elementName, e.elementName);
-        EXPECT_STREQ(row->className, e.className);
-        EXPECT_EQ(findDomainRegistration(e.typeId),
-                  domainAreaRegistrations(DomainArea::Ptz)->data() + (&e - entries.data()));
-        std::unique_ptr<BaseDomain> list(e.createList());
-        EXPECT_EQ(effectiveTypeId(*list), e.typeId);
-    }
-    EXPECT_EQ(nested, std::set<int>(std::begin(kNestedOnly), std::end(kNestedOnly)));
-
-    std::set<int> rows;
-    for (const DomainTypeRow& row : domainTypeRows())
-        if (row.area == DomainArea::Ptz)
-            rows.insert(row.typeId);
-    EXPECT_EQ(registered, rows);
-    EXPECT_EQ(rows.size(), samples().size());
+    expectAreaRegistration(kPtzArea, ptzSamples());
 
     // "PTZParam" makes the serial line, never the hardware holder.
     std::unique_ptr<BaseDomain> line(DomainFactory::createDomain("PTZParam"));
@@ -374,44 +281,13 @@ TEST(PtzRegistry, RegistrationMatchesTheTypeTable)
     EXPECT_EQ(line->getDomainType(), 245);
 }
 
+// The layout support mapper prints as it goes; nothing else does. Lists go
+// under the record's element name followed by "List" ("PTZNorthList",
+// "PTZSpeedParamList", "PTZTraceCmdItemList" and "ScanAbilityParamV2List"
+// included).
 TEST(PtzRegistry, EveryRecordRoundTrips)
 {
-    std::set<int> covered;
-    for (const Sample& s : samples()) {
-        SCOPED_TRACE(s.element);
-        covered.insert(s.typeId);
-        Output out;  // the layout support mapper prints as it goes; nothing else does
-
-        // By element name, a record of the type.
-        std::unique_ptr<BaseDomain> record(DomainFactory::createDomain(s.element));
-        ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->getDomainType(), s.typeId);
-
-        // A default record: encode -> decode into a new one -> the same text.
-        const std::string defaults = encode(*record);
-        std::unique_ptr<BaseDomain> fresh(DomainFactory::createDomain(s.element));
-        decode(defaults, *fresh, s.element);
-        EXPECT_EQ(encode(*fresh), defaults);
-
-        // The sample: decode -> encode gives the hand-written text back.
-        decode(s.xml, *record, s.element);
-        EXPECT_EQ(encode(*record), s.xml);
-
-        // A list of two, under the tag lists are written with: the record's
-        // element name followed by "List" ("PTZNorthList", "PTZSpeedParamList",
-        // "PTZTraceCmdItemList" and "ScanAbilityParamV2List" included).
-        const std::string listTag = std::string(s.element) + "List";
-        std::unique_ptr<BaseDomain> list(DomainFactory::createDomain(listTag));
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->getDomainType(), BaseDomain::kListTypeId);
-        EXPECT_EQ(effectiveTypeId(*list), s.typeId);
-        const std::string listText = listOfTwo(listTag, asListItem(s));
-        decode(listText, *list, listTag);
-        EXPECT_EQ(encode(*list), listText);
-
-        EXPECT_EQ(out.take(), s.typeId == 4514 ? kLayoutSupportLines : std::string());
-    }
-    EXPECT_EQ(covered.size(), samples().size());
+    expectAreaRoundTrips(kPtzArea, ptzSamples());
 }
 
 // The four list types whose creation key differs from the tag they are
@@ -440,17 +316,17 @@ TEST(PtzRegistry, ListKeysAndWrittenTags)
         std::unique_ptr<BaseDomain> byTag(DomainFactory::createDomain(a.written));
         ASSERT_NE(byKey, nullptr);
         ASSERT_NE(byTag, nullptr);
-        EXPECT_EQ(effectiveTypeId(*byKey), a.typeId);
-        EXPECT_EQ(effectiveTypeId(*byTag), a.typeId);
-        decode(listOfTwo(a.key, a.item), *byKey, a.key);
-        EXPECT_EQ(encode(*byKey), listOfTwo(a.written, a.item));
+        EXPECT_EQ(listElementTypeId(*byKey), a.typeId);
+        EXPECT_EQ(listElementTypeId(*byTag), a.typeId);
+        registryDecode(registryListOfTwo(a.key, a.item), *byKey, a.key);
+        EXPECT_EQ(registryEncode(*byKey), registryListOfTwo(a.written, a.item));
     }
 
     std::unique_ptr<BaseDomain> scan(DomainFactory::createDomain("ScanAbilityParamV2"));
     ASSERT_NE(scan, nullptr);
     EXPECT_EQ(scan->getDomainType(), 302);
     EXPECT_EQ(std::unique_ptr<BaseDomain>(DomainFactory::createDomain("ScanAbilityParam")), nullptr);
-    EXPECT_EQ(encode(*scan).rfind("<ScanAbilityParamV2 ", 0), 0u);
+    EXPECT_EQ(registryEncode(*scan).rfind("<ScanAbilityParamV2 ", 0), 0u);
 }
 
 TEST(PtzRegistry, HardwareHoldersThroughTheirOwnForms)

@@ -1,34 +1,19 @@
 // The area's registration and a round trip of every record of the area, and
-// of the four records it borrows, through the registry: create by element
-// name -> decode a sample element written out by hand -> encode -> the same
-// text; the same for a list of two, and for a default record.
+// of the four records it borrows, through the registry
+// (RegistryAreaTestSupport.h), from samples written out by hand.
 
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "DomainContainer.h"
-#include "DomainFactory.h"
-#include "DomainRegistry.h"
-#include "DomainTypeTable.h"
-#include "DomainXmlFactory.h"
 #include "RecordDomains.h"
-#include "RecordTestSupport.h"
+#include "RegistryAreaTestSupport.h"
 
 using namespace rt;
 
 namespace {
-
-struct Sample
-{
-    int typeId;
-    const char* element;
-    std::string xml;  // one record with values that differ from the defaults
-};
 
 // Ten attributes of a calendar time.
 std::string time(const char* year, const char* hour)
@@ -103,9 +88,9 @@ std::string scheduleTimeParam(const char* item)
 }
 
 // The area's records, in type-id order.
-const std::vector<Sample>& samples()
+const std::vector<RegistrySample>& recordSamples()
 {
-    static const std::vector<Sample> all = {
+    static const std::vector<RegistrySample> all = {
         {47, "BackupTask",
          "<BackupTask TaskId=\"7\" BackupDiskId=\"2\" CreateTime=\"1393632000\" Type=\"1\" DiskType=\"3\" "
          "SubDirType=\"1\" FileSize=\"1024\" UserName=\"admin\" PassWord=\"pw\" DeviceId=\"dev-1\" "
@@ -317,9 +302,9 @@ const std::vector<Sample>& samples()
 }
 
 // The records the area nests from other areas, registered by their own areas.
-const std::vector<Sample>& borrowed()
+const std::vector<RegistrySample>& borrowedSamples()
 {
-    static const std::vector<Sample> all = {
+    static const std::vector<RegistrySample> all = {
         {4, "AlarmExType", "<AlarmExType MajorType=\"1\" MinorType=\"-1\" AlarmExTypeName=\"motion\" />\n"},
         {33, "AudioEncodeQuality",
          "<AudioEncodeQuality FormatTag=\"1\" Channels=\"2\" SamplesPerSec=\"8000\" AvgBytesPerSec=\"32000\" "
@@ -330,30 +315,6 @@ const std::vector<Sample>& borrowed()
         {386, "VideoResolution", "<VideoResolution VideoHeight=\"1080\" VideoWidth=\"1920\" ResolutionName=\"1080P\" />\n"},
     };
     return all;
-}
-
-int effectiveTypeId(const BaseDomain& record)
-{
-    return record.getDomainType() == BaseDomain::kListTypeId
-               ? static_cast<const DomainContainer&>(record).getElementDomainType()
-               : record.getDomainType();
-}
-
-std::string encode(const BaseDomain& item)
-{
-    std::string tag;
-    EXPECT_TRUE(DomainFactory::getDomainObjectName(&item, tag));
-    Node node;
-    EXPECT_TRUE(DomainXmlFactory::createDomainXmlNode(tag, &item, node)) << tag;
-    return node.isNull() ? std::string() : print(node);
-}
-
-void decode(const std::string& text, BaseDomain& item, const std::string& expectedName)
-{
-    Node node = element(text);
-    std::string name;
-    ASSERT_TRUE(DomainXmlFactory::parseDomainXmlNode(node, name, &item)) << text;
-    EXPECT_EQ(name, expectedName);
 }
 
 // One item of a received body: made by its element name, filled by the
@@ -370,114 +331,44 @@ std::unique_ptr<BaseDomain> received(const std::string& text)
     return item;
 }
 
-// The text of a list element holding the given item twice.
-std::string listOfTwo(const std::string& listTag, const std::string& item)
-{
-    Node list = newNode(listTag);
-    Node one = element(item);
-    EXPECT_TRUE(list->addChild(one));
-    EXPECT_TRUE(list->addChild(one));
-    return print(list);
-}
-
-void roundTrip(const Sample& s)
-{
-    SCOPED_TRACE(s.element);
-
-    // By element name, a record of the type.
-    std::unique_ptr<BaseDomain> record(DomainFactory::createDomain(s.element));
-    ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->getDomainType(), s.typeId);
-
-    // A default record: encode -> decode into a new one -> the same text.
-    const std::string defaults = encode(*record);
-    std::unique_ptr<BaseDomain> fresh(DomainFactory::createDomain(s.element));
-    decode(defaults, *fresh, s.element);
-    EXPECT_EQ(encode(*fresh), defaults);
-
-    // The sample: decode -> encode gives the hand-written text back.
-    decode(s.xml, *record, s.element);
-    EXPECT_EQ(encode(*record), s.xml);
-
-    // A list of two, under the record's name followed by "List".
-    const std::string listTag = std::string(s.element) + "List";
-    std::unique_ptr<BaseDomain> list(DomainFactory::createDomain(listTag));
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->getDomainType(), BaseDomain::kListTypeId);
-    EXPECT_EQ(effectiveTypeId(*list), s.typeId);
-    const std::string listText = listOfTwo(listTag, s.xml);
-    decode(listText, *list, listTag);
-    EXPECT_EQ(encode(*list), listText);
-}
+// The partition (5003) has a mapper that its parents use; the record ability
+// (5108) none.
+const RegistryArea kRecordArea{
+    .area = DomainArea::Record,
+    .registerDomains = registerRecordDomains,
+    .entries = 73,
+    .nestedOnly = {5003, 5108},
+    .noMapper = {5108},
+};
 
 } // namespace
 
 TEST(RecordRegistry, RegistrationMatchesTheTypeTable)
 {
-    std::vector<DomainRegistration> entries;
-    registerRecordDomains(entries);
-    ASSERT_EQ(entries.size(), 73u);
+    expectAreaRegistration(kRecordArea, recordSamples());
 
-    std::set<int> registered;
-    std::set<int> nested;
-    for (const DomainRegistration& e : entries) {
-        SCOPED_TRACE(e.className);
-        std::unique_ptr<BaseDomain> record(e.createRecord());
-        EXPECT_EQ(record->getDomainType(), e.typeId);
-        if (e.flags & DomainRegistration::NestedOnly) {
-            nested.insert(e.typeId);
-            EXPECT_EQ(e.createList, nullptr);
-            EXPECT_EQ(findDomainTypeRow(e.typeId), nullptr);
-            EXPECT_EQ(findDomainRegistration(e.typeId), nullptr);
-            continue;
-        }
-        registered.insert(e.typeId);
-        const DomainTypeRow* row = findDomainTypeRow(e.typeId);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->area, DomainArea::Record);
-        EXPECT_STREQ(row->elementName, e.elementName);
-        EXPECT_STREQ(row->className, e.className);
-        EXPECT_EQ(findDomainRegistration(e.typeId),
-                  domainAreaRegistrations(DomainArea::Record)->data() + (&e - entries.data()));
-        std::unique_ptr<BaseDomain> list(e.createList());
-        EXPECT_EQ(effectiveTypeId(*list), e.typeId);
-        ASSERT_NE(e.createMapper, nullptr);
-        std::unique_ptr<IDomainXml> mapper(e.createMapper());
-        EXPECT_NE(mapper, nullptr);
-    }
-    EXPECT_EQ(nested, (std::set<int>{5003, 5108}));
-    // The partition has a mapper that its parents use; the record ability none.
+    // The two nested-only records come last.
+    const std::vector<DomainRegistration> entries = areaRegistrations(kRecordArea);
+    ASSERT_EQ(entries.size(), 73u);
     EXPECT_NE(entries[71].createMapper, nullptr);
     EXPECT_EQ(entries[72].typeId, 5108);
     EXPECT_EQ(entries[72].createMapper, nullptr);
     EXPECT_TRUE(entries[72].flags & DomainRegistration::NoMapper);
-
-    std::set<int> rows;
-    for (const DomainTypeRow& row : domainTypeRows())
-        if (row.area == DomainArea::Record)
-            rows.insert(row.typeId);
-    EXPECT_EQ(registered, rows);
-    std::set<int> sampled;
-    for (const Sample& s : samples())
-        sampled.insert(s.typeId);
-    EXPECT_EQ(sampled, rows);
-    EXPECT_EQ(samples().size(), rows.size());
 }
 
 TEST(RecordRegistry, EveryRecordRoundTrips)
 {
-    for (const Sample& s : samples())
-        roundTrip(s);
+    expectAreaRoundTrips(kRecordArea, recordSamples());
 }
 
 TEST(RecordRegistry, BorrowedRecordsRoundTrip)
 {
-    for (const Sample& s : borrowed()) {
+    for (const RegistrySample& s : borrowedSamples()) {
         const DomainTypeRow* row = findDomainTypeRow(s.typeId);
         ASSERT_NE(row, nullptr) << s.element;
         EXPECT_NE(row->area, DomainArea::Record);
-        roundTrip(s);
     }
+    expectAreaRoundTrips(kRecordArea, borrowedSamples());
 }
 
 TEST(RecordRegistry, NestedOnlyRecordsAreNeverMade)
@@ -505,15 +396,15 @@ TEST(RecordRegistry, SharedNamesMakeTheRecordsOfTheArea)
         received("<RecordStateList><RecordState DeviceId=\"d\" ChannelId=\"1\" /><RecordState /></RecordStateList>");
     ASSERT_NE(states, nullptr);
     EXPECT_EQ(states->getDomainType(), BaseDomain::kListTypeId);
-    EXPECT_EQ(effectiveTypeId(*states), 282);
-    EXPECT_EQ(encode(*states),
+    EXPECT_EQ(listElementTypeId(*states), 282);
+    EXPECT_EQ(registryEncode(*states),
               "<RecordStateList>\n\t<RecordState DeviceId=\"d\" ChannelId=\"1\" State=\"0\" />\n"
               "\t<RecordState DeviceId=\"\" ChannelId=\"0\" State=\"0\" />\n</RecordStateList>\n");
 
     std::unique_ptr<BaseDomain> spans = received(
         "<RecordTimeSegmentList><RecordTimeSegment RecordDataLength=\"5\" /></RecordTimeSegmentList>");
     ASSERT_NE(spans, nullptr);
-    EXPECT_EQ(effectiveTypeId(*spans), 413);
+    EXPECT_EQ(listElementTypeId(*spans), 413);
 
     std::unique_ptr<BaseDomain> one = received("<RecordTimeSegment Lock=\"true\" />");
     ASSERT_NE(one, nullptr);
@@ -529,5 +420,5 @@ TEST(RecordRegistry, SharedNamesMakeTheRecordsOfTheArea)
     std::unique_ptr<BaseDomain> snapshots =
         received("<ManualSnapshotParameterList><ManualSnapshotParameter /></ManualSnapshotParameterList>");
     ASSERT_NE(snapshots, nullptr);
-    EXPECT_EQ(effectiveTypeId(*snapshots), 177);
+    EXPECT_EQ(listElementTypeId(*snapshots), 177);
 }

@@ -1,33 +1,19 @@
 // The area's registration and a round trip of every record of the area
-// through the registry: create by element name -> decode a sample element
-// written out by hand -> encode -> the same text; the same for a list of it,
-// and for a default record.
+// through the registry (RegistryAreaTestSupport.h), from samples written out
+// by hand. Several records of the area report missing attributes and lists:
+// complete elements print nothing.
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "DomainContainer.h"
-#include "DomainFactory.h"
-#include "DomainRegistry.h"
-#include "DomainTypeTable.h"
-#include "DomainXmlFactory.h"
-#include "RecordTestSupport.h"
+#include "RegistryAreaTestSupport.h"
 #include "UsersDomains.h"
 
 using namespace rt;
 
 namespace {
-
-struct Sample
-{
-    int typeId;
-    const char* element;
-    std::string xml;  // one record with values that differ from the defaults
-};
 
 // A privilege with two devices, its element indented by `depth` tabs.
 std::string privilegeAt(int depth)
@@ -38,9 +24,9 @@ std::string privilegeAt(int depth)
            "\t\t<Device Device=\"\" />\n" + in + "\t</DeviceList>\n" + in + "</Privilege>\n";
 }
 
-const std::vector<Sample>& samples()
+const std::vector<RegistrySample>& usersSamples()
 {
-    static const std::vector<Sample> all = {
+    static const std::vector<RegistrySample> all = {
         {69, "CMSCameraRegisterInfoParam", "<CMSCameraRegisterInfoParam ChannelId=\"3\" CameraRegisterID=\"30003\" />\n"},
         {70, "CMSDeviceRegisterInfoParam", "<CMSDeviceRegisterInfoParam DeviceRegisterID=\"100001\" />\n"},
         {71, "CMSExternConfigParam",
@@ -152,119 +138,20 @@ const std::vector<Sample>& samples()
     return all;
 }
 
-int effectiveTypeId(const BaseDomain& record)
-{
-    return record.getDomainType() == BaseDomain::kListTypeId
-               ? static_cast<const DomainContainer&>(record).getElementDomainType()
-               : record.getDomainType();
-}
-
-std::string encode(const BaseDomain& item)
-{
-    std::string tag;
-    EXPECT_TRUE(DomainFactory::getDomainObjectName(&item, tag));
-    Node node;
-    EXPECT_TRUE(DomainXmlFactory::createDomainXmlNode(tag, &item, node)) << tag;
-    return node.isNull() ? std::string() : print(node);
-}
-
-// Decodes `text` into the item; a complete element prints nothing (several
-// records of the area report missing attributes and lists).
-void decode(const std::string& text, BaseDomain& item, const std::string& expectedName)
-{
-    Node node = element(text);
-    std::string name;
-    bool ok;
-    std::string printed;
-    {
-        Output out;
-        ok = DomainXmlFactory::parseDomainXmlNode(node, name, &item);
-        printed = out.take();
-    }
-    ASSERT_TRUE(ok) << text;
-    EXPECT_EQ(name, expectedName);
-    EXPECT_EQ(printed, "");
-}
-
-// The text of a list element holding the given item twice.
-std::string listOfTwo(const std::string& listTag, const std::string& item)
-{
-    Node list = newNode(listTag);
-    Node one = element(item);
-    EXPECT_TRUE(list->addChild(one));
-    EXPECT_TRUE(list->addChild(one));
-    return print(list);
-}
+const RegistryArea kUsersArea{
+    .area = DomainArea::Users,
+    .registerDomains = registerUsersDomains,
+    .entries = 29,
+};
 
 } // namespace
 
 TEST(UsersRegistry, RegistrationMatchesTheTypeTable)
 {
-    std::vector<DomainRegistration> entries;
-    registerUsersDomains(entries);
-    ASSERT_EQ(entries.size(), 29u);
-
-    std::set<int> registered;
-    for (const DomainRegistration& e : entries) {
-        SCOPED_TRACE(e.className);
-        EXPECT_EQ(e.flags & DomainRegistration::NestedOnly, 0u);
-        std::unique_ptr<BaseDomain> record(e.createRecord());
-        EXPECT_EQ(record->getDomainType(), e.typeId);
-        registered.insert(e.typeId);
-        const DomainTypeRow* row = findDomainTypeRow(e.typeId);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->area, DomainArea::Users);
-        EXPECT_STREQ(row->elementName, e.elementName);
-        EXPECT_STREQ(row->className, e.className);
-        EXPECT_EQ(findDomainRegistration(e.typeId),
-                  domainAreaRegistrations(DomainArea::Users)->data() + (&e - entries.data()));
-        ASSERT_NE(e.createList, nullptr);
-        std::unique_ptr<BaseDomain> list(e.createList());
-        EXPECT_EQ(effectiveTypeId(*list), e.typeId);
-        ASSERT_NE(e.createMapper, nullptr);
-        std::unique_ptr<IDomainXml> mapper(e.createMapper());
-        EXPECT_NE(mapper, nullptr);
-    }
-
-    std::set<int> rows;
-    for (const DomainTypeRow& row : domainTypeRows())
-        if (row.area == DomainArea::Users)
-            rows.insert(row.typeId);
-    EXPECT_EQ(registered, rows);
-    EXPECT_EQ(rows.size(), samples().size());
+    expectAreaRegistration(kUsersArea, usersSamples());
 }
 
 TEST(UsersRegistry, EveryRecordRoundTrips)
 {
-    std::set<int> covered;
-    for (const Sample& s : samples()) {
-        SCOPED_TRACE(s.element);
-        covered.insert(s.typeId);
-
-        // By element name, a record of the type.
-        std::unique_ptr<BaseDomain> record(DomainFactory::createDomain(s.element));
-        ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->getDomainType(), s.typeId);
-
-        // A default record: encode -> decode into a new one -> the same text.
-        const std::string defaults = encode(*record);
-        std::unique_ptr<BaseDomain> fresh(DomainFactory::createDomain(s.element));
-        decode(defaults, *fresh, s.element);
-        EXPECT_EQ(encode(*fresh), defaults);
-
-        // The sample: decode -> encode gives the hand-written text back.
-        decode(s.xml, *record, s.element);
-        EXPECT_EQ(encode(*record), s.xml);
-
-        // A list of two, under the record's name followed by "List".
-        const std::string listTag = std::string(s.element) + "List";
-        std::unique_ptr<BaseDomain> list(DomainFactory::createDomain(listTag));
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->getDomainType(), BaseDomain::kListTypeId);
-        EXPECT_EQ(effectiveTypeId(*list), s.typeId);
-        const std::string listText = listOfTwo(listTag, s.xml);
-        decode(listText, *list, listTag);
-        EXPECT_EQ(encode(*list), listText);
-    }
-    EXPECT_EQ(covered.size(), samples().size());
+    expectAreaRoundTrips(kUsersArea, usersSamples());
 }
