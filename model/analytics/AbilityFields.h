@@ -34,3 +34,19 @@
     KV_ABILITY_REGION_MAX_REGION_NUM(F)
 // The ability's own enable ("enable"; named "Enable" in its line).
 #define KV_ABILITY_OWN_ENABLE(F) F(bool, enable, kv::messageName("Enable"))
+// The fields of the abilities of the rules on a target that stays (no
+// parking, objects left and moved), in their order: details switch, region,
+// target size and time ranges with their units.
+#define KV_ABILITY_STAY_RULE(F)             \
+    F(int32_t, LibId)                       \
+    KV_ABILITY_SWITCH(F, DetailGet)         \
+    KV_ABILITY_REGION_EDGE_NUM(F)           \
+    KV_ABILITY_OWN_ENABLE(F)                \
+    KV_ABILITY_REGION_MAX_REGION_NUM(F)     \
+    KV_ABILITY_RANGE(F, MaxTargetSize)      \
+    KV_ABILITY_RANGE(F, MinTargetSize)      \
+    KV_ABILITY_RANGE(F, MinTime)            \
+    KV_ABILITY_REGION_ENABLE(F)             \
+    KV_ABILITY_UNIT(F, MaxTargetSize)       \
+    KV_ABILITY_UNIT(F, MinTargetSize)       \
+    KV_ABILITY_UNIT(F, MinTime)

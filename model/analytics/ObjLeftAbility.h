@@ -7,18 +7,6 @@
 #include "AbilityFields.h"
 #include "RecordDecl.h"
 
-#define KV_ObjLeftAbility_FIELDS(F) \
-    F(int32_t, LibId)                    \
-    KV_ABILITY_SWITCH(F, DetailGet)      \
-    KV_ABILITY_REGION_EDGE_NUM(F)        \
-    KV_ABILITY_OWN_ENABLE(F)             \
-    KV_ABILITY_REGION_MAX_REGION_NUM(F)  \
-    KV_ABILITY_RANGE(F, MaxTargetSize)   \
-    KV_ABILITY_RANGE(F, MinTargetSize)   \
-    KV_ABILITY_RANGE(F, MinTime)         \
-    KV_ABILITY_REGION_ENABLE(F)          \
-    KV_ABILITY_UNIT(F, MaxTargetSize)    \
-    KV_ABILITY_UNIT(F, MinTargetSize)    \
-    KV_ABILITY_UNIT(F, MinTime)
+#define KV_ObjLeftAbility_FIELDS(F) KV_ABILITY_STAY_RULE(F)
 
 KV_RECORD(ObjLeftAbility, BaseDomain, 2021, KV_ObjLeftAbility_FIELDS)

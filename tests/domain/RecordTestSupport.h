@@ -157,4 +157,19 @@ bool virtualRead(const std::string& xml, BaseDomain& record)
     IDomainXml& base = mapper;
     return base.parseDomainXmlNode(node, &record);
 }
+
+// The tags of the element children of the element in `xml`, in order.
+inline std::vector<std::string> childTags(const std::string& xml)
+{
+    Node node = element(xml);
+    std::vector<Node> children;
+    node->getChildNodes(children);
+    std::vector<std::string> tags;
+    for (const Node& child : children) {
+        std::string tag;
+        child->getName(tag);
+        tags.push_back(tag);
+    }
+    return tags;
+}
 } // namespace rt

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "DeviceSummaryInfo.h"
-#include "IDeviceDiscoveryListener.h"
+#include "DiscoveryCollector.h"
 #include "LocalAdapters.h"
 #include "NetNamespace.h"
 #include "NetnsRequirement.h"
@@ -102,42 +102,7 @@ private:
     std::unique_ptr<sim::NetNamespace> m_bridge;
 };
 
-// Collects what the discovery reports.
-class Found : public IDeviceDiscoveryListener
-{
-public:
-    void onDeviceDiscovered(const DeviceSummaryInfo& info) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_found.push_back(info);
-        m_changed.notify_all();
-    }
-
-    // Waits until at least n reports arrived; false after `timeoutMs` (a
-    // generous bound, not a measurement).
-    bool waitFor(std::size_t n, int timeoutMs = 15000)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_found.size() >= n; });
-    }
-
-    std::vector<DeviceSummaryInfo> all()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_found;
-    }
-
-    std::size_t count()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_found.size();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<DeviceSummaryInfo> m_found;
-};
+using Found = sim::DiscoveryCollector;
 
 // Polls a condition until it holds; false after `timeoutMs`.
 inline bool eventually(const std::function<bool()>& condition, int timeoutMs = 15000)

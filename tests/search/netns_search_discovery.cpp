@@ -96,7 +96,7 @@ TEST_F(Discovery, AnswersToTheGroupAndStraightToTheSenderAreBothReported)
     ASSERT_TRUE(found->waitFor(2));
     service.stop();
 
-    auto all = found->all();
+    auto all = found->found();
     std::sort(all.begin(), all.end(),
               [](const DeviceSummaryInfo& x, const DeviceSummaryInfo& y) { return x.getDeviceId() < y.getDeviceId(); });
     ASSERT_EQ(all.size(), 2u);
@@ -147,7 +147,7 @@ TEST_F(Discovery, SeveralDevicesBehindABridgeAnswerOneAdapter)
     ASSERT_TRUE(found->waitFor(3));
     service.stop();
     std::vector<std::string> ids;
-    for (const auto& d : found->all())
+    for (const auto& d : found->found())
         ids.push_back(d.getDeviceId());
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<std::string>{"B1", "B2", "B3"}));
@@ -198,13 +198,13 @@ TEST_F(Discovery, AChangedRecordIsReportedAgainAndARestartForgetsWhatWasKept)
     const int handled = service.impl()->handledCount();
     ASSERT_TRUE(eventually([&] { return service.impl()->handledCount() >= handled + 3; }));
     EXPECT_EQ(found->count(), 2u);
-    EXPECT_EQ(found->all()[1].getDeviceIP(), "198.18.1.77");
+    EXPECT_EQ(found->found()[1].getDeviceIP(), "198.18.1.77");
 
     service.stop();
     ASSERT_EQ(inside(host, [&] { return service.start(); }), 0);
     ASSERT_TRUE(found->waitFor(3));
     service.stop();
-    EXPECT_EQ(found->all()[2].getDeviceIP(), devIp(1));
+    EXPECT_EQ(found->found()[2].getDeviceIP(), devIp(1));
 }
 
 TEST_F(Discovery, AMalformedDatagramIsDroppedAndTheSocketKeepsListening)
@@ -223,7 +223,7 @@ TEST_F(Discovery, AMalformedDatagramIsDroppedAndTheSocketKeepsListening)
     DeviceDiscoveryService service;
     ASSERT_EQ(startService(service, true, 200), 0);
     ASSERT_TRUE(found->waitFor(1));
-    EXPECT_EQ(found->all()[0].getDeviceId(), "A");
+    EXPECT_EQ(found->found()[0].getDeviceId(), "A");
     // Three that do not parse were dropped; the message without a device was
     // read and reported nothing.
     ASSERT_TRUE(eventually([&] { return service.impl()->droppedCount() == 3; }));
@@ -236,7 +236,7 @@ TEST_F(Discovery, AMalformedDatagramIsDroppedAndTheSocketKeepsListening)
     device.setDevices({changed});
     ASSERT_TRUE(found->waitFor(2));
     service.stop();
-    EXPECT_EQ(found->all()[1].getSoftWareInfo(), "V2.3.5");
+    EXPECT_EQ(found->found()[1].getSoftWareInfo(), "V2.3.5");
 }
 
 TEST_F(Discovery, StartRefusesWhatItCannotDoAndLeavesNothingOpen)
@@ -298,7 +298,7 @@ TEST_F(Discovery, AnAdapterWithoutAnAddressIsPassedOver)
     ASSERT_EQ(startService(service, true, 200), 0);
     EXPECT_EQ(service.impl()->activeReceiveSockets(), 1);
     ASSERT_TRUE(found->waitFor(1));
-    EXPECT_EQ(found->all()[0].getDeviceId(), "A");
+    EXPECT_EQ(found->found()[0].getDeviceId(), "A");
     service.stop();
 
     // Only adapters without an address: nothing to work on.

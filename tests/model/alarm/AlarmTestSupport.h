@@ -8,20 +8,7 @@
 
 namespace alarmtest
 {
-// The tags of an element's children, in document order.
-inline std::vector<std::string> childTags(const std::string& xml)
-{
-    rt::Node node = rt::element(xml);
-    std::vector<rt::Node> children;
-    node->getChildNodes(children);
-    std::vector<std::string> tags;
-    for (const rt::Node& child : children) {
-        std::string tag;
-        child->getName(tag);
-        tags.push_back(tag);
-    }
-    return tags;
-}
+using rt::childTags;
 
 // The tags of the children of a record written by its single form.
 template <class T>

@@ -29,18 +29,5 @@ inline std::string eventInput(const std::string& attributes = "SourceType=\"3\" 
            "<RecordActionParamList /></IntelligentEvent>";
 }
 
-// The tags of an element's children, in document order.
-inline std::vector<std::string> childTags(const std::string& xml)
-{
-    rt::Node node = rt::element(xml);
-    std::vector<rt::Node> children;
-    node->getChildNodes(children);
-    std::vector<std::string> tags;
-    for (const rt::Node& child : children) {
-        std::string tag;
-        child->getName(tag);
-        tags.push_back(tag);
-    }
-    return tags;
-}
+using rt::childTags;
 } // namespace analyticstest

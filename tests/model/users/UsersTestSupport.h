@@ -11,16 +11,7 @@
 
 namespace ut
 {
-// The tags of the element children of the element in `xml`, in order.
-inline std::vector<std::string> childTags(const std::string& xml)
-{
-    std::vector<std::string> tags;
-    rt::Node node = rt::element(xml);
-    for (const TiXmlElement* c = node->element()->FirstChildElement(); c != nullptr;
-         c = c->NextSiblingElement())
-        tags.push_back(c->ValueStr());
-    return tags;
-}
+using rt::childTags;
 
 // The text of attribute `name` of the element in `xml` ("<none>" when absent).
 inline std::string attribute(const std::string& xml, const char* name)

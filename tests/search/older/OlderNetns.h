@@ -17,7 +17,7 @@
 
 #include "AdapterAddressLookup.h"
 #include "DeviceSummaryInfo.h"
-#include "IDeviceDiscoveryListener.h"
+#include "DiscoveryCollector.h"
 #include "NetNamespace.h"
 #include "NetnsRequirement.h"
 
@@ -66,44 +66,7 @@ private:
     std::map<std::string, std::string> m_adapters;
 };
 
-// Collects what a searcher reports.
-class Collector : public IDeviceDiscoveryListener
-{
-public:
-    void onDeviceDiscovered(const DeviceSummaryInfo& info) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_found.push_back(info);
-        m_changed.notify_all();
-    }
-
-    // Waits until at least n reports arrived; false when that takes longer
-    // than `timeoutMs` (a generous bound, not a measurement).
-    bool waitFor(std::size_t n, int timeoutMs = 10000)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_found.size() >= n; });
-    }
-
-    std::vector<DeviceSummaryInfo> found()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_found;
-    }
-
-    std::vector<std::string> ids()
-    {
-        std::vector<std::string> out;
-        for (const auto& f : found())
-            out.push_back(f.getDeviceId());
-        return out;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<DeviceSummaryInfo> m_found;
-};
+using Collector = sim::DiscoveryCollector;
 
 // Polls a condition until it holds; false after `timeoutMs`.
 inline bool eventually(const std::function<bool()>& condition, int timeoutMs = 10000)
