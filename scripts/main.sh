@@ -4,7 +4,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
 mode="${1:-}"
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="$(bash "$root/scripts/jobs.sh")"
 
 bash scripts/install-deps.sh
 
