@@ -19,35 +19,11 @@
 #include "DomainXmlNode.h"
 #include "DomainXmlText.h"
 #include "LogPrint.h"
-#include "RecordEngineIo.h"
 
-namespace kv::rec::io
+namespace kv::rec
 {
-void writeInt(TiXmlElement& element, const char* name, std::int64_t value)
+namespace
 {
-    xml::setProperty(element, name, value);
-}
-
-void writeBool(TiXmlElement& element, const char* name, bool value)
-{
-    xml::setProperty(element, name, value);
-}
-
-void writeText(TiXmlElement& element, const char* name, const char* value)
-{
-    xml::setProperty(element, name, value);
-}
-
-void writeText(TiXmlElement& element, const char* name, const std::string& value)
-{
-    xml::setProperty(element, name, value);
-}
-
-void writeDouble(TiXmlElement& element, const char* name, double value)
-{
-    xml::setProperty(element, name, value);
-}
-
 void writeCsv(TiXmlElement& element, const char* name, const std::vector<std::int32_t>& values)
 {
     std::string text;
@@ -79,8 +55,6 @@ void readCsv(const char* text, std::vector<std::int32_t>& values)
     }
 }
 
-namespace
-{
 void emit(const Settings& s, const std::string& text)
 {
     if (s.trace == Tri::Yes)
@@ -116,7 +90,6 @@ std::string capitalsOf(const char* tag)
     }
     return out;
 }
-} // namespace
 
 void attributeMissing(const Settings& s, const char* mapperName, const char* attribute)
 {
@@ -160,10 +133,8 @@ void childWriteFailed(const Settings& s, const char* tag)
     else if (s.nestedMessages == Tri::Yes)
         emit(s, std::string("createDomainXmlNode ") + tag + " failed \n");
 }
-} // namespace kv::rec::io
+} // namespace
 
-namespace kv::rec
-{
 // ---- element helpers ------------------------------------------------------------------------
 TiXmlElement* newElement(const char* tag)
 {
@@ -529,31 +500,31 @@ void writeAttribute(const FieldDesc& f, const void* record, TiXmlElement& elemen
     const char* tag = f.tag;
     switch (f.type) {
     case ValueType::Int32:
-        io::writeInt(element, tag, at<std::int32_t>(record, f));
+        xml::setProperty(element, tag, at<std::int32_t>(record, f));
         break;
     case ValueType::Bool:
-        io::writeBool(element, tag, at<bool>(record, f));
+        xml::setProperty(element, tag, at<bool>(record, f));
         break;
     case ValueType::String:
-        io::writeText(element, tag, at<std::string>(record, f));
+        xml::setProperty(element, tag, at<std::string>(record, f));
         break;
     case ValueType::UInt16:
-        io::writeInt(element, tag, at<std::uint16_t>(record, f));
+        xml::setProperty(element, tag, at<std::uint16_t>(record, f));
         break;
     case ValueType::UInt8:
-        io::writeInt(element, tag, at<std::uint8_t>(record, f));
+        xml::setProperty(element, tag, at<std::uint8_t>(record, f));
         break;
     case ValueType::Int64:
-        io::writeInt(element, tag, at<std::int64_t>(record, f));
+        xml::setProperty(element, tag, at<std::int64_t>(record, f));
         break;
     case ValueType::Float:
-        io::writeDouble(element, tag, static_cast<double>(at<float>(record, f)));
+        xml::setProperty(element, tag, static_cast<double>(at<float>(record, f)));
         break;
     case ValueType::Double:
-        io::writeDouble(element, tag, at<double>(record, f));
+        xml::setProperty(element, tag, at<double>(record, f));
         break;
     case ValueType::Fixed:
-        io::writeText(element, tag, &at<char>(record, f));
+        xml::setProperty(element, tag, &at<char>(record, f));
         break;
     default:
         break;
@@ -572,13 +543,13 @@ void writeValueItems(const FieldDesc& f, const void* record, TiXmlElement& eleme
     };
     if (f.type == ValueType::IntList) {
         for (std::int32_t v : at<std::vector<std::int32_t>>(record, f))
-            item([&](TiXmlElement& e) { io::writeInt(e, attr, v); });
+            item([&](TiXmlElement& e) { xml::setProperty(e, attr, v); });
     } else if (f.type == ValueType::StringList) {
         for (const std::string& v : at<std::vector<std::string>>(record, f))
-            item([&](TiXmlElement& e) { io::writeText(e, attr, v); });
+            item([&](TiXmlElement& e) { xml::setProperty(e, attr, v); });
     } else {
         for (const std::string& v : at<std::set<std::string>>(record, f))
-            item([&](TiXmlElement& e) { io::writeText(e, attr, v); });
+            item([&](TiXmlElement& e) { xml::setProperty(e, attr, v); });
     }
     element.LinkEndChild(wrapper);
 }
@@ -586,7 +557,7 @@ void writeValueItems(const FieldDesc& f, const void* record, TiXmlElement& eleme
 bool appendChild(const FieldDesc& f, TiXmlElement& element, TiXmlElement* child, bool ok)
 {
     if (!ok) {
-        io::childWriteFailed(f.s, f.tag);
+        childWriteFailed(f.s, f.tag);
         if (f.s.guarded == Tri::Yes) {
             delete child;
             return false;
@@ -623,7 +594,7 @@ bool writeCapability(const RecordTable& table, const FieldDesc& f, const void* r
         v.unit = part(c.unit);
     if (c.codec->write(element, f.tag, c.form, v))
         return true;
-    io::childWriteFailed(f.s, f.tag);
+    childWriteFailed(f.s, f.tag);
     return f.s.guarded != Tri::Yes;
 }
 
@@ -641,7 +612,7 @@ bool writeField(const RecordTable& table, const FieldDesc& f, const void* record
         writeAttribute(f, record, element);
         return true;
     case Kind::Csv:
-        io::writeCsv(element, f.tag, at<std::vector<std::int32_t>>(record, f));
+        writeCsv(element, f.tag, at<std::vector<std::int32_t>>(record, f));
         return true;
     case Kind::ValueItems:
         writeValueItems(f, record, element);
@@ -668,7 +639,7 @@ bool readAttribute(const RecordTable& table, const FieldDesc& f, const TiXmlElem
     const Settings& s = f.s;
     const char* text = element.Attribute(f.tag);
     if (text == nullptr) {
-        io::attributeMissing(s, table.mapperName, f.tag);
+        attributeMissing(s, table.mapperName, f.tag);
         if (s.missing == Missing::Keep)
             return true;
         if (s.missing == Missing::Fail)
@@ -742,14 +713,14 @@ bool readCsv(const RecordTable& table, const FieldDesc& f, const TiXmlElement& e
 {
     const char* text = element.Attribute(f.tag);
     if (text == nullptr) {
-        io::attributeMissing(f.s, table.mapperName, f.tag);
+        attributeMissing(f.s, table.mapperName, f.tag);
         if (f.s.missing == Missing::Keep)
             return true;
         if (f.s.missing == Missing::Fail)
             return false;
     }
     std::vector<std::int32_t> values;
-    io::readCsv(text, values);
+    readCsv(text, values);
     store(f, record, std::move(values));
     return true;
 }
@@ -789,7 +760,7 @@ bool readValueItems(const FieldDesc& f, const TiXmlElement& element, void* recor
     const TiXmlElement* item = wrapper != nullptr ? wrapper->FirstChildElement(s.itemTag) : nullptr;
     if (s.wrapperRequired == Tri::Yes) {
         if (wrapper == nullptr) {
-            io::childMissing(s, f.tag);
+            childMissing(s, f.tag);
             return false;
         }
         if (item == nullptr)
@@ -797,7 +768,7 @@ bool readValueItems(const FieldDesc& f, const TiXmlElement& element, void* recor
     }
     if (item == nullptr) {
         if (wrapper == nullptr)
-            io::childMissing(s, f.tag);
+            childMissing(s, f.tag);
         if (s.missing == Missing::Keep)
             return true;
         if (s.missing == Missing::Fail)
@@ -817,7 +788,7 @@ bool readValueItems(const FieldDesc& f, const TiXmlElement& element, void* recor
 // `fresh` is what the read produced.
 bool failedChild(const FieldDesc& f, void* record, Fresh& fresh)
 {
-    io::childFailed(f.s, f.tag);
+    childFailed(f.s, f.tag);
     if (f.s.failure == Failure::Store)
         storeNested(f, record, fresh);
     return f.s.failure != Failure::Propagate;
@@ -828,7 +799,7 @@ bool failedChild(const FieldDesc& f, void* record, Fresh& fresh)
 bool missingChild(const FieldDesc& f, void* record)
 {
     const Settings& s = f.s;
-    io::childMissing(s, f.tag);
+    childMissing(s, f.tag);
     if (s.missingAsFailure == Tri::Yes) {
         Fresh empty(*f.nested);
         return failedChild(f, record, empty);
@@ -850,7 +821,7 @@ bool readChild(const FieldDesc& f, const TiXmlElement& element, void* record)
     if (f.kind == Kind::Child && f.s.readInPlace == Tri::Yes) {
         if (f.nested->read(*child, static_cast<char*>(record) + f.offset))
             return true;
-        io::childFailed(f.s, f.tag);
+        childFailed(f.s, f.tag);
         return f.s.failure != Failure::Propagate;
     }
     Fresh fresh(*f.nested);

@@ -57,7 +57,6 @@
 #include "DomainVectorContainer.h"
 #include "DomainXmlAccess.h"
 #include "RecordDecl.h"
-#include "RecordEngineIo.h"
 #include "RecordCodec.h"
 #include "RecordOptions.h"
 #include "RecordTable.h"
