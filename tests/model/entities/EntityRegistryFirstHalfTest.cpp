@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <tinyxml.h>
-
 #include <memory>
 #include <set>
 #include <string>
