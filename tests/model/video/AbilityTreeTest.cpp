@@ -39,21 +39,6 @@ std::string abilityTreeDefault()
     return abilityTreeIndented(written(T()));
 }
 
-// The tags of the element children of `xml`, in order.
-std::vector<std::string> abilityTreeChildTags(const std::string& xml)
-{
-    Node node = element(xml);
-    std::vector<Node> children;
-    node->getChildNodes(children);
-    std::vector<std::string> tags;
-    for (Node& child : children) {
-        std::string tag;
-        child->getName(tag);
-        tags.push_back(tag);
-    }
-    return tags;
-}
-
 StreamEncodeAbility abilityTreeEncode(int streamId)
 {
     StreamEncodeAbility a;
@@ -89,7 +74,7 @@ TEST(AbilityTree, EdgeCases)
         SCOPED_TRACE("one capture input lies between the motion ability and the stream configurations");
         UserVideoParam p;
         p.setVideoCaptureParamList({VideoCaptureParam()});
-        EXPECT_EQ(abilityTreeChildTags(written(p)),
+        EXPECT_EQ(childTags(written(p)),
                   (std::vector<std::string>{"VideoSystemParam", "SnapShotConfig", "VideoDisplayConfigure",
                                             "BlindAbilityConfigure", "MotionDetectionAbilityConfigure",
                                             "VideoCaptureParamList", "StreamConfigureList", "ROIConfigureList",
