@@ -11,6 +11,7 @@
 #include "AVAbilityConfig.h"
 #include "DomainVectorContainer.h"
 #include "RecordTestSupport.h"
+#include "RegistryAreaTestSupport.h"
 #include "UserVideoConfig.h"
 #include "UserVideoParam.h"
 #include "VideoCaptureParam.h"
@@ -19,39 +20,11 @@ using namespace rt;
 
 namespace {
 
-// Every line of `text` indented by one more tab.
-std::string abilityTreeIndented(const std::string& text)
-{
-    std::string out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        out += '\t' + text.substr(start, end - start + 1);
-        start = end + 1;
-    }
-    return out;
-}
-
 // A borrowed record's default element, as its own mapper writes it.
 template <class T>
 std::string abilityTreeDefault()
 {
-    return abilityTreeIndented(written(T()));
-}
-
-// The tags of the element children of `xml`, in order.
-std::vector<std::string> abilityTreeChildTags(const std::string& xml)
-{
-    Node node = element(xml);
-    std::vector<Node> children;
-    node->getChildNodes(children);
-    std::vector<std::string> tags;
-    for (Node& child : children) {
-        std::string tag;
-        child->getName(tag);
-        tags.push_back(tag);
-    }
-    return tags;
+    return indentedLines(written(T()), 1);
 }
 
 StreamEncodeAbility abilityTreeEncode(int streamId)
@@ -83,13 +56,13 @@ TEST(AbilityTree, EdgeCases)
              "\t<ROIAbility Support=\"false\" MaxNum=\"0\" MaxScale=\"0\" MaxLevel=\"0\">\n"
              "\t\t<ROILevelQPList />\n\t</ROIAbility>\n"
              "\t<SVCStreamAbilityList />\n" +
-             abilityTreeIndented(defaultUserVideo) + "</AVAbility>\n"},
+             indentedLines(defaultUserVideo, 1) + "</AVAbility>\n"},
     });
     {
         SCOPED_TRACE("one capture input lies between the motion ability and the stream configurations");
         UserVideoParam p;
         p.setVideoCaptureParamList({VideoCaptureParam()});
-        EXPECT_EQ(abilityTreeChildTags(written(p)),
+        EXPECT_EQ(childTags(written(p)),
                   (std::vector<std::string>{"VideoSystemParam", "SnapShotConfig", "VideoDisplayConfigure",
                                             "BlindAbilityConfigure", "MotionDetectionAbilityConfigure",
                                             "VideoCaptureParamList", "StreamConfigureList", "ROIConfigureList",
