@@ -1,22 +1,17 @@
-# kv_add_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s] [UNITY] [OWN_PCH])
+# kv_add_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s] [OWN_PCH])
 # One GoogleTest program; every test in it becomes a CTest test carrying the labels.
 # Programs share the tests' precompiled header, except OWN_PCH ones (built with
 # other code-generation settings, such as the Qt programs' position-independent
-# code), which precompile the test headers for themselves. UNITY makes the
-# program a unity build too (the record area tests, whose files keep their
-# file-local names unique within the program).
+# code), which precompile the test headers for themselves. The record area test
+# programs are made unity builds in tests/CMakeLists.txt.
 function(kv_add_gtest)
-  cmake_parse_arguments(A "UNITY;OWN_PCH" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "OWN_PCH" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${A_NAME} ${A_SOURCES})
   target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   # GCC 12 reports out-of-bounds copies inside libstdc++'s string concatenation
   # of temporaries that cannot happen (the test tables build many such texts).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${A_NAME} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
-  endif()
-  if(A_UNITY AND KV_UNITY)
-    set_target_properties(${A_NAME} PROPERTIES UNITY_BUILD ON
-      UNITY_BUILD_BATCH_SIZE ${KV_UNITY_BATCH_TESTS})
   endif()
   if(A_OWN_PCH)
     target_precompile_headers(${A_NAME} PRIVATE ${KV_GTEST_PCH_HEADERS})
