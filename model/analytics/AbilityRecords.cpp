@@ -22,6 +22,9 @@
 namespace
 {
 constexpr auto kAbilityCapabilities = kv::capabilityCodec(&IntelligenceAnalyseAbilityXml::kCapabilityCodec);
+// The order of the rules on a target that stays (KV_ABILITY_STAY_RULE).
+constexpr auto kStayRuleOrder =
+    kv::order("LibId", "enable", "Region", "DetailGet", "MinTargetSize", "MaxTargetSize", "MinTime");
 } // namespace
 
 KV_RECORD_IMPL(PerimeterAbility, KV_PerimeterAbility_FIELDS, kv::strict, kAbilityCapabilities,
@@ -41,12 +44,9 @@ KV_RECORD_IMPL(LoiterAbility, KV_LoiterAbility_FIELDS, kv::strict, kAbilityCapab
 KV_RECORD_IMPL(MultiLoiterAbility, KV_MultiLoiterAbility_FIELDS, kv::strict, kAbilityCapabilities,
                kv::order("LibId", "enable", "Region", "DetailGet", "AnalysisPath", "TargetSizeConstrain",
                          "MinTargetSize", "MaxTargetSize", "MinTime", "ForbiddenType", "Minimum", "Maximum"))
-KV_RECORD_IMPL(ObjLeftAbility, KV_ObjLeftAbility_FIELDS, kv::strict, kAbilityCapabilities,
-               kv::order("LibId", "enable", "Region", "DetailGet", "MinTargetSize", "MaxTargetSize", "MinTime"))
-KV_RECORD_IMPL(ObjMovedAbility, KV_ObjMovedAbility_FIELDS, kv::strict, kAbilityCapabilities,
-               kv::order("LibId", "enable", "Region", "DetailGet", "MinTargetSize", "MaxTargetSize", "MinTime"))
-KV_RECORD_IMPL(NoParkingAbility, KV_NoParkingAbility_FIELDS, kv::strict, kAbilityCapabilities,
-               kv::order("LibId", "enable", "Region", "DetailGet", "MinTargetSize", "MaxTargetSize", "MinTime"))
+KV_RECORD_IMPL(ObjLeftAbility, KV_ObjLeftAbility_FIELDS, kv::strict, kAbilityCapabilities, kStayRuleOrder)
+KV_RECORD_IMPL(ObjMovedAbility, KV_ObjMovedAbility_FIELDS, kv::strict, kAbilityCapabilities, kStayRuleOrder)
+KV_RECORD_IMPL(NoParkingAbility, KV_NoParkingAbility_FIELDS, kv::strict, kAbilityCapabilities, kStayRuleOrder)
 KV_RECORD_IMPL(AbnormalSpeedAbility, KV_AbnormalSpeedAbility_FIELDS, kv::strict, kAbilityCapabilities)
 KV_RECORD_IMPL(ConverseAbility, KV_ConverseAbility_FIELDS, kv::strict, kAbilityCapabilities,
                kv::order("LibId", "enable", "Region", "DetailGet", "TargetTypeConstrain", "TargetType",

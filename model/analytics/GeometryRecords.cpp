@@ -18,11 +18,8 @@ using kv::rec::xml::setProperty;
 
 bool writePolygonPoints(const PolygonArea& polygon, TiXmlElement& element)
 {
-    for (const KVPoint& point : polygon.getPoints()) {
-        TiXmlElement& child = kv::rec::xml::appendChild(element, "KVPoint");
-        setProperty(child, "Xval", point.getXval());
-        setProperty(child, "Yval", point.getYval());
-    }
+    for (const KVPoint& point : polygon.getPoints())
+        kv::analytics::writePoint(kv::rec::xml::appendChild(element, "KVPoint"), point);
     return true;
 }
 
@@ -33,11 +30,8 @@ bool readPolygonPoints(const TiXmlElement& element, PolygonArea& polygon)
     if (child == nullptr)
         return false;
     for (; child != nullptr; child = child->NextSiblingElement()) {
-        float x = 0.0f;
-        float y = 0.0f;
-        (void)getProperty(*child, "Xval", x);
-        (void)getProperty(*child, "Yval", y);
-        polygon.addPoint(x, y);
+        const KVPoint point = kv::analytics::readPoint(*child);
+        polygon.addPoint(point.getXval(), point.getYval());
     }
     return true;
 }
@@ -68,6 +62,21 @@ bool readLineCrossCoordinates(const TiXmlElement& element, LineCross& line)
     return true;
 }
 } // namespace
+
+void kv::analytics::writePoint(TiXmlElement& element, const KVPoint& point)
+{
+    kv::rec::xml::setProperty(element, "Xval", point.getXval());
+    kv::rec::xml::setProperty(element, "Yval", point.getYval());
+}
+
+KVPoint kv::analytics::readPoint(const TiXmlElement& element)
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    (void)kv::rec::xml::getProperty(element, "Xval", x);
+    (void)kv::rec::xml::getProperty(element, "Yval", y);
+    return KVPoint(x, y);
+}
 
 KV_RECORD_IMPL(PolygonArea, KV_PolygonArea_FIELDS)
 KV_RECORD_IMPL(LineCross, KV_LineCross_FIELDS)

@@ -1,7 +1,9 @@
 #pragma once
 // A point of the analytics geometry: two float coordinates. A plain value,
 // not a record: it has no type id and no mapper of its own; the records that
-// hold points write them.
+// hold points write them with writePoint and readPoint below.
+
+class TiXmlElement;
 
 class KVPoint
 {
@@ -20,3 +22,12 @@ private:
     float m_Xval = 0.0f;
     float m_Yval = 0.0f;
 };
+
+namespace kv::analytics
+{
+// A point as the attributes "Xval" and "Yval" ("%f") of `element`.
+void writePoint(TiXmlElement& element, const KVPoint& point);
+// The point in the attributes "Xval" and "Yval" of `element`; a missing
+// coordinate is 0.
+KVPoint readPoint(const TiXmlElement& element);
+} // namespace kv::analytics

@@ -9,6 +9,7 @@
 #include "LineCross.h"
 #include "RecordDecl.h"
 
+// The first direction's field writes and reads both directions.
 #define KV_MultiTripWireRegionParam_FIELDS(F) \
     F(bool, TargetTypeConstrain)                                                              \
     F(int32_t, TargetType)                                                                    \
@@ -16,8 +17,8 @@
     F(int32_t, MinTargetSize)                                                                 \
     F(int32_t, MaxTargetSize)                                                                 \
     F(int32_t, TimeInterval)                                                                  \
-    F(int32_t, TriggerDirection1, kv::custom(writeTriggerDirection1, readTriggerDirection1))  \
-    F(int32_t, TriggerDirection2, kv::custom(writeTriggerDirection2, readTriggerDirection2))  \
+    F(int32_t, TriggerDirection1, kv::custom(writeTriggerDirections, readTriggerDirections))  \
+    F(int32_t, TriggerDirection2, kv::unmapped)                                               \
     F(LineCross, LineCross1)                                                                  \
     F(LineCross, LineCross2, kv::custom(writeSecondLineCross, readSecondLineCross))
 

@@ -30,29 +30,19 @@ bool readTruncatedDirection(const TiXmlElement& element, const char* name, int32
     return true;
 }
 
-bool writeTriggerDirection1(const MultiTripWireRegionParam& region, TiXmlElement& element)
+// Both trigger directions, by the first one's field.
+bool writeTriggerDirections(const MultiTripWireRegionParam& region, TiXmlElement& element)
 {
     kv::rec::xml::setProperty(element, "TriggerDirection1", region.getTriggerDirection1());
-    return true;
-}
-
-bool readTriggerDirection1(const TiXmlElement& element, MultiTripWireRegionParam& region)
-{
-    int32_t value = 0;
-    if (readTruncatedDirection(element, "TriggerDirection1", value))
-        region.setTriggerDirection1(value);
-    return true;
-}
-
-bool writeTriggerDirection2(const MultiTripWireRegionParam& region, TiXmlElement& element)
-{
     kv::rec::xml::setProperty(element, "TriggerDirection2", region.getTriggerDirection2());
     return true;
 }
 
-bool readTriggerDirection2(const TiXmlElement& element, MultiTripWireRegionParam& region)
+bool readTriggerDirections(const TiXmlElement& element, MultiTripWireRegionParam& region)
 {
     int32_t value = 0;
+    if (readTruncatedDirection(element, "TriggerDirection1", value))
+        region.setTriggerDirection1(value);
     if (readTruncatedDirection(element, "TriggerDirection2", value))
         region.setTriggerDirection2(value);
     return true;

@@ -62,9 +62,7 @@ bool readPixelToRealSizeAbility(const TiXmlElement& element, AdvancedAbility& ab
 // coordinates are read silently.
 bool writeCalibrationPos(const CLBRParam& param, TiXmlElement& element)
 {
-    TiXmlElement& pos = kv::rec::xml::appendChild(element, "Pos");
-    kv::rec::xml::setProperty(pos, "Xval", param.getPos().getXval());
-    kv::rec::xml::setProperty(pos, "Yval", param.getPos().getYval());
+    kv::analytics::writePoint(kv::rec::xml::appendChild(element, "Pos"), param.getPos());
     return true;
 }
 
@@ -73,11 +71,7 @@ bool readCalibrationPos(const TiXmlElement& element, CLBRParam& param)
     const TiXmlElement* pos = kv::rec::xml::firstChild(element, "Pos");
     if (pos == nullptr)
         return false;
-    float x = 0.0f;
-    float y = 0.0f;
-    (void)kv::rec::xml::getProperty(*pos, "Xval", x);
-    (void)kv::rec::xml::getProperty(*pos, "Yval", y);
-    param.setPos(KVPoint(x, y));
+    param.setPos(kv::analytics::readPoint(*pos));
     return true;
 }
 } // namespace

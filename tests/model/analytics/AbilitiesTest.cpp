@@ -27,6 +27,7 @@
 
 using namespace rt;
 using analyticstest::childTags;
+using analyticstest::missingCapabilityLine;
 using Tags = std::vector<std::string>;
 
 namespace
@@ -34,12 +35,6 @@ namespace
 std::string abilityRange(const char* tag)
 {
     return std::string("\t<") + tag + " enable=\"false\" min=\"0\" max=\"0\" />\n";
-}
-
-std::string abilityMissing(const char* tag, const char* parent)
-{
-    return std::string("IntelligenceAnalyseAbilityXml Failed! get ") + tag + " Node In " + parent +
-           " Node failed! can not find this node! \n";
 }
 
 struct AbilityShape
@@ -104,8 +99,8 @@ TEST(AnalyticsAbilities, EdgeCases)
              EXPECT_STREQ(r.getMinTimeUnit(), "");
          },
          "IntelligenceAnalyseAbilityXml::getRegionParam get Region Node In ObjLeftAbility Node Failed! \n" +
-             abilityMissing("DetailGet", "ObjLeftAbility") + abilityMissing("MinTargetSize", "ObjLeftAbility") +
-             abilityMissing("MaxTargetSize", "ObjLeftAbility") + abilityMissing("MinTime", "ObjLeftAbility")},
+             missingCapabilityLine("DetailGet", "ObjLeftAbility") + missingCapabilityLine("MinTargetSize", "ObjLeftAbility") +
+             missingCapabilityLine("MaxTargetSize", "ObjLeftAbility") + missingCapabilityLine("MinTime", "ObjLeftAbility")},
         {"no LibId: its line, nothing stored", [](ObjLeftAbility& r) { r.setenable(true); },
          "<ObjLeftAbility enable=\"false\" />", false, [](const ObjLeftAbility& r) { EXPECT_TRUE(r.getenable()); },
          "ObjLeftAbilityXml::parseDomainXmlNode get LibId failed \n"},

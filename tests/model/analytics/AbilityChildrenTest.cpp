@@ -6,11 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "AnalyticsTestSupport.h"
 #include "IntelligenceAnalyseAbilityXml.h"
 #include "RecordTestSupport.h"
 
 using namespace rt;
 using Cap = IntelligenceAnalyseAbilityXml;
+using analyticstest::missingCapabilityLine;
 
 namespace
 {
@@ -86,16 +88,6 @@ std::function<std::string(Node&)> capabilityFloatRange(const char* tag)
         return std::to_string(enable) + " " + std::to_string(min) + " " + std::to_string(max) + " [" + unit + "]";
     };
 }
-
-const char* const kCapMissingChild =
-    "IntelligenceAnalyseAbilityXml Failed! get %s Node In Ability Node failed! can not find this node! \n";
-
-std::string capabilityLine(const char* format, const char* tag)
-{
-    std::string line(format);
-    line.replace(line.find("%s"), 2, tag);
-    return line;
-}
 } // namespace
 
 TEST(AnalyticsAbilityChildren, EdgeCases)
@@ -117,9 +109,9 @@ TEST(AnalyticsAbilityChildren, EdgeCases)
         {"a switch", "<Ability><DetailGet enable=\"TRUE\" unit=\"x\" /></Ability>", capabilitySwitch("DetailGet"),
          "1", ""},
         {"a switch missing: one line", "<Ability />", capabilitySwitch("DetailGet"), "0",
-         capabilityLine(kCapMissingChild, "DetailGet")},
+         missingCapabilityLine("DetailGet", "Ability")},
         {"a tag differing in case is missing", "<Ability><detailget enable=\"true\" /></Ability>",
-         capabilitySwitch("DetailGet"), "0", capabilityLine(kCapMissingChild, "DetailGet")},
+         capabilitySwitch("DetailGet"), "0", missingCapabilityLine("DetailGet", "Ability")},
         {"a switch with unit; a missing unit is empty, no line", "<Ability><Hight enable=\"true\" /></Ability>",
          capabilitySwitchUnit("Hight"), "1 []", ""},
         {"min without max: the Max line, the unit empty",
@@ -135,7 +127,7 @@ TEST(AnalyticsAbilityChildren, EdgeCases)
          "IntelligenceAnalyseAbilityXml Failed! get Min of Sensitivity Node In Ability Node failed! Default 0! \n"
          "IntelligenceAnalyseAbilityXml Failed! get Max of Sensitivity Node In Ability Node failed! Default 0! \n"},
         {"a range missing: one line, all defaults", "<Ability />", capabilityRangeUnit("MaxRate"), "0 0 0 []",
-         capabilityLine(kCapMissingChild, "MaxRate")},
+         missingCapabilityLine("MaxRate", "Ability")},
         {"a float range; text that does not scan gives 0",
          "<Ability><ConverseAngle enable=\"true\" min=\"12.5\" max=\"wide\" unit=\"deg\" /></Ability>",
          capabilityFloatRange("ConverseAngle"), "1 12.500000 0.000000 [deg]", ""},

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the analytics record tests: the rule base's element as written
-// and as a compact input, and the child tags of an element.
+// and as a compact input, the line of a missing capability child, and the
+// child tags of an element.
 
 #include <string>
 #include <vector>
@@ -27,6 +28,13 @@ inline std::string eventInput(const std::string& attributes = "SourceType=\"3\" 
     return "<IntelligentEvent " + attributes +
            "><ScheduleTimeParam /><AlarmLinkageParamList /><PTZActionParamList /><AlarmOutActionList />"
            "<RecordActionParamList /></IntelligentEvent>";
+}
+
+// The line of a capability reader for a missing child `tag` of `parent`.
+inline std::string missingCapabilityLine(const char* tag, const char* parent)
+{
+    return std::string("IntelligenceAnalyseAbilityXml Failed! get ") + tag + " Node In " + parent +
+           " Node failed! can not find this node! \n";
 }
 
 using rt::childTags;

@@ -7,6 +7,7 @@
 
 #include "AdvancedAbility.h"
 #include "AdvancedParam.h"
+#include "AnalyticsTestSupport.h"
 #include "CLBRParam.h"
 #include "PixelToRealSize.h"
 #include "RecordTestSupport.h"
@@ -34,12 +35,6 @@ const char* const kSceneValues =
 void sceneHeld(AdvancedParam& r)
 {
     r.setPixelToRealSizeList({sceneCalibration(1, 0), sceneCalibration(2, 0)});
-}
-
-std::string sceneSwitchMissing(const char* tag, const char* parent)
-{
-    return std::string("IntelligenceAnalyseAbilityXml Failed! get ") + tag + " Node In " + parent +
-           " Node failed! can not find this node! \n";
 }
 } // namespace
 
@@ -180,7 +175,7 @@ TEST(AnalyticsSceneCalibration, EdgeCases)
              EXPECT_FALSE(a.getSegmentLayTypeEnable());
              EXPECT_TRUE(a.getSegmentEnable());
          },
-         rangeLines + sceneSwitchMissing("SegmentLayType", "PixelToRealSize")},
+         rangeLines + analyticstest::missingCapabilityLine("SegmentLayType", "PixelToRealSize")},
         {"no calibration group: its values reset silently", calibrated,
          "<A enable=\"true\" LibId=\"2\"><Scene enable=\"true\" min=\"1\" max=\"4\" />" + switches + ranges + "</A>",
          true,
