@@ -289,9 +289,7 @@ TEST(PtzAbilityComposite, Mappings)
     two.domainList().resize(2);
     Node node = newNode("PTZAbilityParamList");
     ASSERT_TRUE(virtualWrite<PTZAbilityParam>(two, node));
-    std::vector<Node> children;
-    node->getChildNodes(children);
-    EXPECT_EQ(children.size(), 2u);
+    EXPECT_EQ(childTags(print(node)).size(), 2u);
 }
 
 TEST(PtzAbilityItems, SpeedTableOsdAndLimits)

@@ -44,7 +44,7 @@ std::string preset()
            indentedLines(operationInfo(), 1) + "</PTZPreset>\n";
 }
 
-std::string stage(int s, int pan, int tilt)
+std::string stageElement(int s, int pan, int tilt)
 {
     return "<PTZStageToSpeedParam Stage=\"" + std::to_string(s) + "\" PanSpeed=\"" + std::to_string(pan) +
            "\" TiltSpeed=\"" + std::to_string(tilt) + "\" />\n";
@@ -54,7 +54,7 @@ std::string speedParam()
 {
     return "<PTZSpeedParam PanStepPeriod=\"10\" TiltStepPeriod=\"20\" PanGotoMaxSpeed=\"240\" "
            "TiltGotoMaxSpeed=\"160\" MinSpeed=\"1\" MaxSpeed=\"64\" Enable=\"true\">\n\t<SpeedList>\n\t\t" +
-           stage(1, 5, 4) + "\t\t" + stage(2, 10, 8) + "\t</SpeedList>\n</PTZSpeedParam>\n";
+           stageElement(1, 5, 4) + "\t\t" + stageElement(2, 10, 8) + "\t</SpeedList>\n</PTZSpeedParam>\n";
 }
 
 const std::string kProtocols = "<PTZProtocolList>\n\t<PTZProtocol ProtocolId=\"1\" ProtocolName=\"PELCO-D\" />\n"
@@ -77,10 +77,10 @@ std::string abilityParam()
            "\t<ScanAbilityParam MaxScanNum=\"4\" ScanBeginID=\"1\" ScanEndID=\"4\" Enable=\"true\" />\n"
            "\t<PTSpeedTable SpeedType=\"1\">\n\t\t<MagnifyPTSpeedParamList>\n"
            "\t\t\t<MagnifyPTSpeedParam Magnify=\"1\">\n\t\t\t\t<PTZStageToSpeedParamList>\n\t\t\t\t\t" +
-           stage(1, 30, 20) + "\t\t\t\t\t" + stage(2, 60, 40) +
+           stageElement(1, 30, 20) + "\t\t\t\t\t" + stageElement(2, 60, 40) +
            "\t\t\t\t</PTZStageToSpeedParamList>\n\t\t\t</MagnifyPTSpeedParam>\n"
            "\t\t\t<MagnifyPTSpeedParam Magnify=\"20\">\n\t\t\t\t<PTZStageToSpeedParamList>\n\t\t\t\t\t" +
-           stage(1, 3, 2) +
+           stageElement(1, 3, 2) +
            "\t\t\t\t</PTZStageToSpeedParamList>\n\t\t\t</MagnifyPTSpeedParam>\n"
            "\t\t</MagnifyPTSpeedParamList>\n\t</PTSpeedTable>\n"
            "\t<TiltAngleDisplayParam MotorTiltMinAngle=\"-15\" MotorTiltMaxAngle=\"90\" DisplayTiltMinAngle=\"-5\" "
@@ -172,7 +172,7 @@ const std::vector<RegistrySample>& ptzSamples()
              "\t</PTZPresetV2List>\n</PTZScan>\n"},
         {253, "PTZSpeed", "<PTZSpeed ChannelId=\"2\" Speed=\"40\" />\n"},
         {254, "PTZSpeedParam", speedParam()},
-        {255, "PTZStageToSpeedParam", stage(3, 15, 12)},
+        {255, "PTZStageToSpeedParam", stageElement(3, 15, 12)},
         {256, "PTZTimer",
          "<PTZTimer EnableFlag=\"true\" ChannelId=\"1\" TimerMode=\"2\">\n\t<TimerDate " + kTime +
              " />\n\t<TimeSegmentList>\n"

@@ -88,14 +88,7 @@ TEST(PtzRoutes, EdgeCases)
     Node node = newNode("PTZTraceCmdItemList");
     ASSERT_TRUE(virtualWrite<PTZTraceCmdItem>(commands, node));
     const std::string text = print(node);
-    std::vector<Node> children;
-    node->getChildNodes(children);
-    ASSERT_EQ(children.size(), 3u);
-    for (const Node& child : children) {
-        std::string tag;
-        child->getName(tag);
-        EXPECT_EQ(tag, "PTZTraceCmdItem");
-    }
+    EXPECT_EQ(childTags(text), std::vector<std::string>(3, "PTZTraceCmdItem"));
     DomainVectorContainer<PTZTraceCmdItem> back;
     ASSERT_TRUE(virtualRead<PTZTraceCmdItem>(text, back));
     ASSERT_EQ(back.domainList().size(), 3u);

@@ -126,15 +126,8 @@ TEST(RecordFiles, EdgeCases)
     });
 
     // A default RecordFileEx still writes both children.
-    Node node = element(written(RecordFileEx()));
-    std::vector<Node> children;
-    node->getChildNodes(children);
-    ASSERT_EQ(children.size(), 2u);
-    std::string tag;
-    children[0]->getName(tag);
-    EXPECT_EQ(tag, "StructRecordFileBeginTime");
-    children[1]->getName(tag);
-    EXPECT_EQ(tag, "RecordDirInfo");
+    EXPECT_EQ(childTags(written(RecordFileEx())),
+              (std::vector<std::string>{"StructRecordFileBeginTime", "RecordDirInfo"}));
 
     // No record files: no child, and success.
     EXPECT_EQ(writtenList(std::vector<RecordFile>(), "RecordFileList"), "<RecordFileList />\n");

@@ -11,7 +11,6 @@
 #include "ManualRecordStatus.h"
 #include "ManualSnapshotParameter.h"
 #include "RecordAbility.h"
-#include "RecordAreaTestSupport.h"
 #include "RecordMode.h"
 #include "RecordPolicy.h"
 #include "RecordQualityParam.h"

@@ -69,7 +69,7 @@ std::string snapshotFile(const std::string& in)
            in + "\t<StructSnapshotFileTime " + time("2014", "12") + " />\n" + in + "</SnapshotFile>\n";
 }
 
-std::string raidAbility(const std::string& in)
+std::string raidAbilityElement(const std::string& in)
 {
     return in + "<RaidAbility SupportRaid=\"true\" SupportGlobalDisk=\"true\" MaxRaidNumber=\"4\" "
                 "SupportDiskSleep=\"true\" AutoRebuild=\"true\">\n" +
@@ -284,7 +284,7 @@ const std::vector<RegistrySample>& recordSamples()
                      "\t</FileSystemList>\n\t<DiskAttributeExList>\n"
                      "\t\t<DiskAttributeEx DiskAttribute=\"1\" AttributeName=\"read-only\" />\n"
                      "\t</DiskAttributeExList>\n\t<DiskSummaryInfoList>\n\t\t") +
-             kDiskSummaryInfo + "\t</DiskSummaryInfoList>\n" + raidAbility("\t") + "</DiskAbility>\n"},
+             kDiskSummaryInfo + "\t</DiskSummaryInfoList>\n" + raidAbilityElement("\t") + "</DiskAbility>\n"},
         {5087, "StorageInitParam",
          "<StorageInitParam MaxChannelNum=\"16\" MaxBackupNum=\"4\" RecordServiceThreadMaxManageNum=\"8\" "
          "RecordServiceThreadRunTimeInterval=\"100\" RecordFileUsePercent=\"95\" RecordFileUseMode=\"1\" "
@@ -293,7 +293,7 @@ const std::vector<RegistrySample>& recordSamples()
          "TSFrameQueueSize=\"64\" />\n"},
         {5099, "RecordMode", "<RecordMode RecordMode=\"2\" />\n"},
         {5100, "BackupDeviceName", "<BackupDeviceName Name=\"usb0\" />\n"},
-        {5102, "RaidAbility", raidAbility("")},
+        {5102, "RaidAbility", raidAbilityElement("")},
         {5341, "LocalStorageParam",
          "<LocalStorageParam MP4Path=\"/mnt/mp4\" MP4Size=\"512\" SnapshotPath=\"/mnt/pic\" "
          "SnapshotPictureFormat=\"1\" />\n"},
