@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DomainVectorContainer.h"
+#include "ImageTestSupport.h"
 #include "OSDAbility.h"
 #include "OSDFontAbility.h"
 #include "OSDFormatAbility.h"
@@ -18,15 +19,6 @@ using namespace rt;
 
 namespace {
 
-RGBColor abilityRgb(int32_t r, int32_t g, int32_t b)
-{
-    RGBColor c;
-    c.setR(r);
-    c.setG(g);
-    c.setB(b);
-    return c;
-}
-
 OSDFontAbility fontAbility()
 {
     OSDFontAbility f;
@@ -34,9 +26,9 @@ OSDFontAbility fontAbility()
     font.setFontID(1);
     font.setDescription("Song");
     f.setVideoOSDFontTypeList({font});
-    f.setVideoOSDFontColorList({abilityRgb(255, 255, 255)});
+    f.setVideoOSDFontColorList({imt::rgb(255, 255, 255)});
     f.setVideoOSDFontAlphaList({0, 128});
-    f.setVideoOSDFontInverseColorList({abilityRgb(0, 0, 0)});
+    f.setVideoOSDFontInverseColorList({imt::rgb(0, 0, 0)});
     f.setFontSizeAbilityList({"16x16", ""});
     OSDType type;
     type.setID(2);

@@ -6,6 +6,7 @@
 
 #include "CanvasProper.h"
 #include "DomainVectorContainer.h"
+#include "ImageTestSupport.h"
 #include "OSDGlobalParam.h"
 #include "OSDUserParam.h"
 #include "RecordTestSupport.h"
@@ -13,15 +14,6 @@
 using namespace rt;
 
 namespace {
-
-RGBColor rgb(int32_t r, int32_t g, int32_t b)
-{
-    RGBColor c;
-    c.setR(r);
-    c.setG(g);
-    c.setB(b);
-    return c;
-}
 
 const char* const kAllMissing =
     "getProperty get FrontWidth failed \n"
@@ -42,8 +34,8 @@ TEST(OsdCanvases, Golden)
          [] {
              OSDGlobalParam g;
              g.setTimeFormatID(1);
-             g.setOSDFontColor(rgb(255, 255, 255));
-             g.setOSDFontInverseColor(rgb(0, 0, 0));
+             g.setOSDFontColor(imt::rgb(255, 255, 255));
+             g.setOSDFontInverseColor(imt::rgb(0, 0, 0));
              g.setOSDFontAlpha(128);
              g.setInverseFlag(true);
              g.setChannelId(2);
@@ -99,8 +91,8 @@ TEST(OsdCanvases, Golden)
 TEST(OsdCanvases, EdgeCases)
 {
     const auto inverse123 = [](OSDGlobalParam& g) {
-        g.setOSDFontInverseColor(rgb(1, 2, 3));
-        g.setOSDFontColor(rgb(4, 5, 6));
+        g.setOSDFontInverseColor(imt::rgb(1, 2, 3));
+        g.setOSDFontColor(imt::rgb(4, 5, 6));
     };
     runReadCases<OSDGlobalParam>({
         {"a missing colour child keeps the colour; a child without G reads G 0", inverse123,

@@ -15,48 +15,36 @@
 #include "DomainVectorContainer.h"
 #include "DomainXmlFactory.h"
 #include "MosaicParam.h"
-#include "RecordTestSupport.h"
+#include "RegistryAreaTestSupport.h"
 
 using namespace rt;
 
 namespace {
 
-// One default BlindAreaInfo's children, indented by `tabs`.
-std::string maskChildren(const std::string& tabs)
-{
-    return tabs + "<BlindAreaParam ChannelId=\"0\" AreaId=\"0\" EnableFlag=\"false\" AreaName=\"\" MirrorValue=\"0\" "
-                  "Type=\"1\">\n" +
-           tabs + "\t<Color Red=\"0\" Green=\"0\" Blue=\"0\" Alpha=\"0\" />\n" +
-           tabs + "\t<AreaParam TopX=\"0\" TopY=\"0\" Width=\"0\" Height=\"0\" />\n" +
-           tabs + "</BlindAreaParam>\n" +
-           tabs + "<PTZPointParam PanPosion=\"0\" TiltPosion=\"0\" ZoomValue=\"0\" DZoomValue=\"0\" "
-                  "DayFocusValue=\"0\" NightFocusValue=\"0\" PTZID=\"0\" />\n";
-}
-
-// A record or list as a message body writes it: named by the registry.
-std::string encoded(const BaseDomain& record)
-{
-    std::string tag;
-    EXPECT_TRUE(DomainFactory::getDomainObjectName(&record, tag));
-    Node node;
-    EXPECT_TRUE(DomainXmlFactory::createDomainXmlNode(tag, &record, node));
-    return node.isNull() ? std::string() : print(node);
-}
+// One default BlindAreaInfo's children.
+const std::string kMaskChildren =
+    "<BlindAreaParam ChannelId=\"0\" AreaId=\"0\" EnableFlag=\"false\" AreaName=\"\" MirrorValue=\"0\" "
+    "Type=\"1\">\n"
+    "\t<Color Red=\"0\" Green=\"0\" Blue=\"0\" Alpha=\"0\" />\n"
+    "\t<AreaParam TopX=\"0\" TopY=\"0\" Width=\"0\" Height=\"0\" />\n"
+    "</BlindAreaParam>\n"
+    "<PTZPointParam PanPosion=\"0\" TiltPosion=\"0\" ZoomValue=\"0\" DZoomValue=\"0\" "
+    "DayFocusValue=\"0\" NightFocusValue=\"0\" PTZID=\"0\" />\n";
 
 } // namespace
 
 TEST(PrivacyMasks, Golden)
 {
     const BlindAreaInfo single;
-    EXPECT_EQ(encoded(single), "<BlindAreaInfoV2>\n" + maskChildren("\t") + "</BlindAreaInfoV2>\n");
+    EXPECT_EQ(registryEncode(single), "<BlindAreaInfoV2>\n" + indentedLines(kMaskChildren, 1) + "</BlindAreaInfoV2>\n");
 
     DomainVectorContainer<BlindAreaInfo> list;
     list.domainList().resize(2);
     const std::string listText = "<BlindAreaInfoV2List>\n"
-                                 "\t<BlindAreaInfo>\n" + maskChildren("\t\t") + "\t</BlindAreaInfo>\n"
-                                 "\t<BlindAreaInfo>\n" + maskChildren("\t\t") + "\t</BlindAreaInfo>\n"
+                                 "\t<BlindAreaInfo>\n" + indentedLines(kMaskChildren, 2) + "\t</BlindAreaInfo>\n"
+                                 "\t<BlindAreaInfo>\n" + indentedLines(kMaskChildren, 2) + "\t</BlindAreaInfo>\n"
                                  "</BlindAreaInfoV2List>\n";
-    EXPECT_EQ(encoded(list), listText);
+    EXPECT_EQ(registryEncode(list), listText);
 
     // Items under either tag read back.
     std::unique_ptr<BaseDomain> made(DomainFactory::createDomain("BlindAreaInfoV2List"));

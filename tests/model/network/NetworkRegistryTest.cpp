@@ -18,15 +18,15 @@ const std::string kMessagePolicy =
     "<I3GMessageConnectPolicyParam EnableFlag=\"true\" ConnectMessagePhoneNO=\"+100\" ConnectMessageContent=\"up\" "
     "DisconnectMessagePhoneNO=\"+200\" DisconnectMessageContent=\"down\" />\n";
 
-// A time policy at the given depth of tabs.
-std::string timePolicy(const std::string& tabs)
-{
-    return tabs + "<I3GTimeConnectPolicyParam EnableFlag=\"true\" OnlineMode=\"2\">\n" + tabs +
-           "\t<ScheduleTimeParam>\n" + tabs + "\t\t<ScheduleTimeList>\n" + tabs +
-           "\t\t\t<ScheduleTime WeekDay=\"1\" StartTime=\"0\" EndTime=\"3600\" />\n" + tabs +
-           "\t\t\t<ScheduleTime WeekDay=\"6\" StartTime=\"7200\" EndTime=\"86399\" />\n" + tabs +
-           "\t\t</ScheduleTimeList>\n" + tabs + "\t</ScheduleTimeParam>\n" + tabs + "</I3GTimeConnectPolicyParam>\n";
-}
+const std::string kTimePolicy =
+    "<I3GTimeConnectPolicyParam EnableFlag=\"true\" OnlineMode=\"2\">\n"
+    "\t<ScheduleTimeParam>\n"
+    "\t\t<ScheduleTimeList>\n"
+    "\t\t\t<ScheduleTime WeekDay=\"1\" StartTime=\"0\" EndTime=\"3600\" />\n"
+    "\t\t\t<ScheduleTime WeekDay=\"6\" StartTime=\"7200\" EndTime=\"86399\" />\n"
+    "\t\t</ScheduleTimeList>\n"
+    "\t</ScheduleTimeParam>\n"
+    "</I3GTimeConnectPolicyParam>\n";
 
 const std::string kCardAbility =
     "<NetworkCardAbility NetWorkCardId=\"0\" NetWorkCardType=\"1\" NetWorkCardName=\"eth0\" Description=\"Port\" "
@@ -78,10 +78,11 @@ const std::vector<RegistrySample>& networkSamples()
          "<I3GNetworkParam IP=\"10.64.0.2\" SubnetMask=\"255.255.255.252\" Gateway=\"10.64.0.1\" "
          "PrimaryDNS=\"8.8.8.8\" SpareDNS=\"8.8.4.4\" />\n"},
         {140, "I3GPolicyParam",
-         "<I3GPolicyParam EnableFlag=\"true\">\n\t" + kMessagePolicy + timePolicy("\t") + "</I3GPolicyParam>\n"},
+         "<I3GPolicyParam EnableFlag=\"true\">\n\t" + kMessagePolicy + indentedLines(kTimePolicy, 1) +
+             "</I3GPolicyParam>\n"},
         {141, "I3GStateParam",
          "<I3GStateParam ConnectState=\"1\" Operator=\"op\" NetType=\"WCDMA\" SignalQuality=\"4\" SIMState=\"2\" />\n"},
-        {142, "I3GTimeConnectPolicyParam", timePolicy("")},
+        {142, "I3GTimeConnectPolicyParam", kTimePolicy},
         {147, "IPAddrSegment", "<IPAddrSegment IPProVer=\"1\" BeginIP=\"192.168.0.1\" EndIP=\"192.168.0.2\" />\n"},
         {150, "IPFilterParam",
          "<IPFilterParam EnableFlag=\"true\" FilterType=\"1\">\n\t<IPAddrList>\n"

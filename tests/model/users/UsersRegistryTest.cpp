@@ -15,14 +15,11 @@ using namespace rt;
 
 namespace {
 
-// A privilege with two devices, its element indented by `depth` tabs.
-std::string privilegeAt(int depth)
-{
-    const std::string in(static_cast<std::size_t>(depth), '\t');
-    return in + "<Privilege Privilege=\"p1\" Desc=\"view\" HasDeviceFlag=\"true\" AllDeviceFlag=\"false\">\n" +
-           in + "\t<DeviceList>\n" + in + "\t\t<Device Device=\"d1\" />\n" + in +
-           "\t\t<Device Device=\"\" />\n" + in + "\t</DeviceList>\n" + in + "</Privilege>\n";
-}
+// A privilege with two devices.
+const std::string kPrivilege =
+    "<Privilege Privilege=\"p1\" Desc=\"view\" HasDeviceFlag=\"true\" AllDeviceFlag=\"false\">\n"
+    "\t<DeviceList>\n\t\t<Device Device=\"d1\" />\n\t\t<Device Device=\"\" />\n\t</DeviceList>\n"
+    "</Privilege>\n";
 
 const std::vector<RegistrySample>& usersSamples()
 {
@@ -82,19 +79,19 @@ const std::vector<RegistrySample>& usersSamples()
          "\t</PrivilegesList>\n"
          "\t<LoginUser UserName=\"operator\" Password=\"pw\" GroupName=\"Operator\" LockFlag=\"false\" "
          "LockTime=\"0\" MultiLoginFlag=\"true\" Desc=\"manager\">\n"
-         "\t\t<PrivilegeList>\n" + privilegeAt(3) + "\t\t</PrivilegeList>\n"
+         "\t\t<PrivilegeList>\n" + indentedLines(kPrivilege, 3) + "\t\t</PrivilegeList>\n"
          "\t</LoginUser>\n"
          "</LoginSession>\n"},
-        {225, "Privilege", privilegeAt(0)},
+        {225, "Privilege", kPrivilege},
         {226, "PrivilegeGroup",
          "<PrivilegeGroup GroupName=\"Operator\" Desc=\"operators\" SupGroupName=\"Administrator\">\n"
-         "\t<PrivilegeList>\n" + privilegeAt(2) + "\t</PrivilegeList>\n"
+         "\t<PrivilegeList>\n" + indentedLines(kPrivilege, 2) + "\t</PrivilegeList>\n"
          "</PrivilegeGroup>\n"},
         {227, "PrivilegeModule", "<PrivilegeModule ModuleName=\"Playback\" PrivilegeID=\"0012\" />\n"},
         {228, "PrivilegeUser",
          "<PrivilegeUser UserName=\"operator\" Password=\"pw\" GroupName=\"Operator\" LockFlag=\"true\" "
          "LockTime=\"300\" MultiLoginFlag=\"true\" Desc=\"manager\">\n"
-         "\t<PrivilegeList>\n" + privilegeAt(2) +
+         "\t<PrivilegeList>\n" + indentedLines(kPrivilege, 2) +
              "\t\t<Privilege Privilege=\"p2\" Desc=\"\" HasDeviceFlag=\"false\" AllDeviceFlag=\"true\">\n"
              "\t\t\t<DeviceList />\n\t\t</Privilege>\n"
              "\t</PrivilegeList>\n"
