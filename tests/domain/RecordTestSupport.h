@@ -158,6 +158,17 @@ bool virtualRead(const std::string& xml, BaseDomain& record)
     return base.parseDomainXmlNode(node, &record);
 }
 
+// A record or a list read from `xml` through the mapper's virtual operation;
+// what the read printed goes to `printed`.
+template <class T>
+bool virtualReadPrinted(const std::string& xml, BaseDomain& record, std::string& printed)
+{
+    Output out;
+    const bool ok = virtualRead<T>(xml, record);
+    printed = out.take();
+    return ok;
+}
+
 // The tags of the element children of the element in `xml`, in order.
 inline std::vector<std::string> childTags(const std::string& xml)
 {

@@ -62,12 +62,7 @@ TEST(AnalyticsMappingFrame, EdgeCases)
         DomainVectorContainer<HCNTItem> items;
         items.domainList() = {frameItem(7)};
         std::string printed;
-        bool ok;
-        {
-            Output out;
-            ok = virtualRead<HCNTItem>(c.xml, items);
-            printed = out.take();
-        }
+        bool ok = virtualReadPrinted<HCNTItem>(c.xml, items, printed);
         EXPECT_EQ(ok, c.result);
         EXPECT_EQ(printed, c.printed);
         std::vector<int> numIn;

@@ -94,15 +94,10 @@ TEST(MachineInfo, EdgeCases)
     DomainVectorContainer<MachineInfo> list;
     list.domainList().resize(1);
     list.domainList()[0].setBarCode("kept");
-    bool ok;
     std::string printed;
-    {
-        Output out;
-        ok = virtualRead<MachineInfo>("<MachineInfoList>" + machineElement() + machineElement("LogDir") +
-                                          machineElement() + "</MachineInfoList>",
-                                      list);
-        printed = out.take();
-    }
+    bool ok = virtualReadPrinted<MachineInfo>("<MachineInfoList>" + machineElement() + machineElement("LogDir") +
+                                      machineElement() + "</MachineInfoList>",
+                                  list, printed);
     EXPECT_FALSE(ok);
     EXPECT_EQ(printed, "MachineInfoXml::parseDomainXmlNode get LogDir failed \n");
     ASSERT_EQ(list.domainList().size(), 1u);

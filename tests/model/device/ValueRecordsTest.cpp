@@ -105,14 +105,9 @@ TEST(ValueRecords, EdgeCases)
     {
         DomainVectorContainer<GroupId> groups;
         groups.domainList().resize(5);
-        bool ok;
         std::string printed;
-        {
-            Output out;
-            ok = virtualRead<GroupId>(
-                "<GroupIdList><GroupId Id=\"1\" /><GroupId /><GroupId Id=\"3\" /></GroupIdList>", groups);
-            printed = out.take();
-        }
+        bool ok = virtualReadPrinted<GroupId>(
+            "<GroupIdList><GroupId Id=\"1\" /><GroupId /><GroupId Id=\"3\" /></GroupIdList>", groups, printed);
         EXPECT_TRUE(ok);
         EXPECT_EQ(printed, "getProperty get Id failed \n");
         ASSERT_EQ(groups.domainList().size(), 3u);

@@ -134,16 +134,11 @@ TEST(Intercom, Lists)
     // what it held.
     DomainVectorContainer<AudioProcessAbility> abilities;
     abilities.domainList() = {supported(true)};
-    bool ok;
     std::string printed;
-    {
-        Output out;
-        ok = virtualRead<AudioProcessAbility>(
-            "<AudioProcessAbilityList><AudioProcessAbility SupportFlag=\"false\" /><AudioProcessAbility />"
-            "<AudioProcessAbility SupportFlag=\"false\" /></AudioProcessAbilityList>",
-            abilities);
-        printed = out.take();
-    }
+    bool ok = virtualReadPrinted<AudioProcessAbility>(
+        "<AudioProcessAbilityList><AudioProcessAbility SupportFlag=\"false\" /><AudioProcessAbility />"
+        "<AudioProcessAbility SupportFlag=\"false\" /></AudioProcessAbilityList>",
+        abilities, printed);
     EXPECT_FALSE(ok);
     EXPECT_EQ(printed, kNoSupportFlag);
     ASSERT_EQ(abilities.domainList().size(), 1u);

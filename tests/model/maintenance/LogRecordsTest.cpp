@@ -185,16 +185,11 @@ TEST(LogRecords, StrictListAndTypeTest)
     list.domainList().resize(1);
     list.domainList()[0].setOperateInfo("kept");
     std::string printed;
-    bool ok;
-    {
-        Output out;
-        ok = virtualRead<OperateLogInfo>(
-            "<OperateLogInfoList><OperateLogInfo OperateType=\"1\" OperateInfo=\"a\" />"
-            "<OperateLogInfo OperateType=\"2\" /><OperateLogInfo OperateType=\"3\" OperateInfo=\"c\" />"
-            "</OperateLogInfoList>",
-            list);
-        printed = out.take();
-    }
+    bool ok = virtualReadPrinted<OperateLogInfo>(
+        "<OperateLogInfoList><OperateLogInfo OperateType=\"1\" OperateInfo=\"a\" />"
+        "<OperateLogInfo OperateType=\"2\" /><OperateLogInfo OperateType=\"3\" OperateInfo=\"c\" />"
+        "</OperateLogInfoList>",
+        list, printed);
     EXPECT_FALSE(ok);
     EXPECT_EQ(printed, "OperateLogInfoXml::parseDomainXmlNode get OperateInfo failed \n");
     ASSERT_EQ(list.domainList().size(), 1u);

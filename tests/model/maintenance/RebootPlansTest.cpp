@@ -153,15 +153,10 @@ TEST(RebootPlans, StrictListAndNestedOnlyEntry)
     list.domainList().resize(1);
     list.domainList()[0].setMessageType(9);
     std::string printed;
-    bool ok;
-    {
-        Output out;
-        ok = virtualRead<SystemRebootType>(
-            "<SystemRebootTypeList><SystemRebootType MessageType=\"1\" RebootType=\"1\" />"
-            "<SystemRebootType MessageType=\"2\" /><SystemRebootType /></SystemRebootTypeList>",
-            list);
-        printed = out.take();
-    }
+    bool ok = virtualReadPrinted<SystemRebootType>(
+        "<SystemRebootTypeList><SystemRebootType MessageType=\"1\" RebootType=\"1\" />"
+        "<SystemRebootType MessageType=\"2\" /><SystemRebootType /></SystemRebootTypeList>",
+        list, printed);
     EXPECT_FALSE(ok);
     EXPECT_EQ(printed, "SystemRebootTypeXml::parseDomainXmlNode get RebootType failed \n");
     ASSERT_EQ(list.domainList().size(), 1u);

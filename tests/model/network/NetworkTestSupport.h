@@ -27,9 +27,6 @@ void expectRoundTrip(const T& record)
 template <class T>
 bool readContainer(const std::string& xml, DomainVectorContainer<T>& list, std::string& printed)
 {
-    rt::Output out;
-    const bool ok = rt::virtualRead<T>(xml, list);
-    printed = out.take();
-    return ok;
+    return rt::virtualReadPrinted<T>(xml, list, printed);
 }
 } // namespace nt

@@ -326,17 +326,12 @@ TEST(Raid, EdgeCases)
     {
         DomainVectorContainer<HDStorageInitParam> list;
         list.domainList().resize(3);
-        bool ok;
         std::string printed;
-        {
-            Output out;
-            ok = virtualRead<HDStorageInitParam>(
-                "<HDStorageInitParamList><HDStorageInitParam SupportRaid=\"true\" DiskSleep=\"true\" "
-                "AutoRebuild=\"true\" /><HDStorageInitParam SupportRaid=\"true\" DiskSleep=\"true\" />"
-                "</HDStorageInitParamList>",
-                list);
-            printed = out.take();
-        }
+        bool ok = virtualReadPrinted<HDStorageInitParam>(
+            "<HDStorageInitParamList><HDStorageInitParam SupportRaid=\"true\" DiskSleep=\"true\" "
+            "AutoRebuild=\"true\" /><HDStorageInitParam SupportRaid=\"true\" DiskSleep=\"true\" />"
+            "</HDStorageInitParamList>",
+            list, printed);
         EXPECT_FALSE(ok);
         EXPECT_EQ(printed, "HDStorageInitParamXml::parseDomainXmlNode get AutoRebuild failed \n");
         EXPECT_EQ(list.domainList().size(), 3u);
