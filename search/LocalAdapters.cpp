@@ -133,24 +133,30 @@ std::shared_ptr<ILocalAdapterSource> localAdapterSource()
     return installedSource();
 }
 
-void getEthernetAdapterNames(std::vector<std::string>& names)
+namespace {
+
+// Appends the names of the Ethernet adapters of the table, in table order;
+// with `addressedOnly`, only those that hold an IPv4 address.
+void appendEthernetAdapterNames(std::vector<std::string>& names, bool addressedOnly)
 {
     std::vector<LocalAdapterInfo> table;
     if (!localAdapterSource()->readAdapters(table))
         return;
     for (const auto& adapter : table)
-        if (adapter.type == kAdapterTypeEthernet)
+        if (adapter.type == kAdapterTypeEthernet && (!addressedOnly || !adapter.ipv4Addresses.empty()))
             names.push_back(adapter.name);
+}
+
+} // namespace
+
+void getEthernetAdapterNames(std::vector<std::string>& names)
+{
+    appendEthernetAdapterNames(names, false);
 }
 
 void getAddressedEthernetAdapterNames(std::vector<std::string>& names)
 {
-    std::vector<LocalAdapterInfo> table;
-    if (!localAdapterSource()->readAdapters(table))
-        return;
-    for (const auto& adapter : table)
-        if (adapter.type == kAdapterTypeEthernet && !adapter.ipv4Addresses.empty())
-            names.push_back(adapter.name);
+    appendEthernetAdapterNames(names, true);
 }
 
 int getAdapterIPAddresses(const std::string& adapterName, int /*ipVersion*/, std::vector<std::string>& addresses)

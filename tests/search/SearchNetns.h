@@ -9,17 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "DeviceSummaryInfo.h"
 #include "DiscoveryCollector.h"
+#include "Eventually.h"
 #include "LocalAdapters.h"
 #include "NetNamespace.h"
 #include "NetnsRequirement.h"
@@ -103,17 +98,6 @@ private:
 };
 
 using Found = sim::DiscoveryCollector;
-
-// Polls a condition until it holds; false after `timeoutMs`.
-inline bool eventually(const std::function<bool()>& condition, int timeoutMs = 15000)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
+using sim::eventually;
 
 } // namespace search_test

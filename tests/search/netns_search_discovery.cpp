@@ -146,9 +146,7 @@ TEST_F(Discovery, SeveralDevicesBehindABridgeAnswerOneAdapter)
     ASSERT_EQ(startService(service, true), 0);
     ASSERT_TRUE(found->waitFor(3));
     service.stop();
-    std::vector<std::string> ids;
-    for (const auto& d : found->found())
-        ids.push_back(d.getDeviceId());
+    std::vector<std::string> ids = found->ids();
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<std::string>{"B1", "B2", "B3"}));
 }

@@ -6,18 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <functional>
-#include <thread>
 #include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "AdapterAddressLookup.h"
-#include "DeviceSummaryInfo.h"
 #include "DiscoveryCollector.h"
+#include "Eventually.h"
 #include "NetNamespace.h"
 #include "NetnsRequirement.h"
 
@@ -67,17 +62,5 @@ private:
 };
 
 using Collector = sim::DiscoveryCollector;
-
-// Polls a condition until it holds; false after `timeoutMs`.
-inline bool eventually(const std::function<bool()>& condition, int timeoutMs = 10000)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
 
 } // namespace older_test

@@ -196,7 +196,7 @@ TEST_F(OlderListenerTest, RangesAskedForButNoneValidLetNothingThrough)
     // the earlier ones were too.
     ASSERT_TRUE(announcer.announce(23, device("D", devIp(1))));
     const int dropped = listener.impl()->droppedCount();
-    ASSERT_TRUE(older_test::eventually([&] { return listener.impl()->handledCount() >= 4; }));
+    ASSERT_TRUE(sim::eventually([&] { return listener.impl()->handledCount() >= 4; }, 10000));
     EXPECT_TRUE(collector.found().empty());
     EXPECT_EQ(listener.impl()->droppedCount(), dropped);
     listener.stop();
