@@ -12,11 +12,11 @@ bool traceLevelOn(int level);
 // A copy of a message body fit for a trace: the values of attributes that carry
 // credentials or tokens (names containing "password", "passwd", "pwd", "user",
 // "session", "key", "token" or "secret", in any letter case, and the whole names
-// "PuPW" and "DDNSAccounts") are replaced by "***".
+// "PuPW" and "DDNSAccounts") are replaced by "***". Inside "AlarmPushParam"
+// elements "ChannelID" is masked as well: there it is an app's push token
+// (elsewhere a channel number).
 // Everything else, text that is not XML included, is kept as it is.
 std::string maskSecretAttributes(std::string_view body);
-// Inside "AlarmPushParam" elements "ChannelID" is masked as well: there it is
-// an app's push token (elsewhere a channel number).
 
 // The readable form of a type name as std::type_info gives it.
 std::string demangledTypeName(const char* mangled);
