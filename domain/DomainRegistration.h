@@ -23,6 +23,7 @@
 // container (createList is null). Entries flagged NoMapper have no mapper
 // (createMapper is null).
 
+#include <cstddef>
 #include <type_traits>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct DomainRegistration
     const char* className;    // the record class, e.g. "EtResult"
     const char* elementName;  // the element it travels under, e.g. "Result"
     unsigned flags;
+    std::size_t recordSize;          // sizeof the record class
+    std::size_t listSize;            // sizeof its list container
     BaseDomain* (*createRecord)();   // new default record; owned by the caller
     BaseDomain* (*createList)();     // new empty DomainVectorContainer<T>; null for NestedOnly
     IDomainXml* (*createMapper)();   // new mapper; null for NoMapper
@@ -66,6 +69,8 @@ DomainRegistration makeDomainRegistration()
     r.className = T::kClassName;
     r.elementName = T::kElementName;
     r.flags = T::kRegistryFlags;
+    r.recordSize = sizeof(T);
+    r.listSize = sizeof(DomainVectorContainer<T>);
     r.createRecord = +[]() -> BaseDomain* { return new T(); };
     if constexpr ((T::kRegistryFlags & DomainRegistration::NestedOnly) == 0)
         r.createList = +[]() -> BaseDomain* { return new DomainVectorContainer<T>(); };

@@ -2,7 +2,9 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -12,18 +14,38 @@ namespace kv::xmltext
 {
 namespace
 {
+// Heap bytes of one node of TinyXML's tree, the allocator's header and
+// rounding included.
+constexpr std::size_t heapBytes(std::size_t size)
+{
+    return (size + sizeof(std::size_t) + 15) / 16 * 16;
+}
+constexpr std::size_t kElementBytes = heapBytes(sizeof(TiXmlElement));
+constexpr std::size_t kAttributeBytes = heapBytes(sizeof(TiXmlAttribute));
+// Text, comments, CDATA, declarations and unknown markup: the largest of them.
+constexpr std::size_t kOtherNodeBytes =
+    heapBytes(std::max({sizeof(TiXmlText), sizeof(TiXmlComment), sizeof(TiXmlDeclaration), sizeof(TiXmlUnknown)}));
+
 // A walk over the text in the steps of TinyXML's recursive descent parser
-// (TiXmlDocument::Parse and the Parse of each node kind), keeping only a
-// depth count. Every function returns where TinyXML's counterpart would go
-// on, or null where it would stop with an error. Character classes are the C
-// library's of the current locale, as in TinyXML, so both agree under any
-// locale.
+// (TiXmlDocument::Parse and the Parse of each node kind), keeping only counts
+// of what TinyXML would make. Every function returns where TinyXML's
+// counterpart would go on, or null where it would stop with an error (the
+// walk also stops, with a null, once a bound is passed). Character classes
+// are the C library's of the current locale, as in TinyXML, so both agree
+// under any locale.
 class Descent
 {
 public:
-    explicit Descent(int stopAbove) : m_stopAbove(stopAbove) {}
+    explicit Descent(const ShapeLimits& limits)
+        : m_maxDepth(limits.maxDepth > 0 ? limits.maxDepth : INT_MAX),
+          m_maxElements(orUnbounded(limits.maxElements)),
+          m_maxAttributes(orUnbounded(limits.maxAttributes)),
+          m_maxChildren(orUnbounded(limits.maxChildren)),
+          m_maxTreeBytes(orUnbounded(limits.maxTreeBytes))
+    {
+    }
 
-    int run(const char* p)
+    TextShape run(const char* p)
     {
         const auto* u = reinterpret_cast<const unsigned char*>(p);
         if (u[0] == 0xEFu && u[1] == 0xBBu && u[2] == 0xBFu)
@@ -34,11 +56,15 @@ public:
             const Kind kind = identify(p);
             switch (kind) {
             case Kind::None:
-                return m_maxDepth;
+                return m_shape;
             case Kind::Element:
+                if (!addChild(m_topLevelElements))
+                    return m_shape;
                 p = element(p);
                 break;
             case Kind::Declaration:
+                if (!addOtherNode())
+                    return m_shape;
                 p = declaration(p, utf8);
                 // The first declaration at the top level fixes the encoding.
                 if (m_encoding == Encoding::Unknown)
@@ -47,17 +73,63 @@ public:
             case Kind::Comment:
             case Kind::CData:
             case Kind::Unknown:
+                if (!addOtherNode())
+                    return m_shape;
                 p = skipLeaf(kind, p);
                 break;
             }
-            if (m_maxDepth > m_stopAbove)
+            if (m_shape.over != ShapeBound::None)
                 break;
             p = skipWhiteSpace(p);
         }
-        return m_maxDepth;
+        return m_shape;
     }
 
 private:
+    static std::size_t orUnbounded(std::size_t bound) { return bound != 0 ? bound : SIZE_MAX; }
+
+    // Counting: each returns false once its bound is passed (and notes which).
+    bool stop(ShapeBound bound)
+    {
+        m_shape.over = bound;
+        return false;
+    }
+    // One more element child of a parent whose count is `children`.
+    bool addChild(std::size_t& children)
+    {
+        ++children;
+        if (children > m_shape.mostChildren)
+            m_shape.mostChildren = children;
+        return children <= m_maxChildren || stop(ShapeBound::Children);
+    }
+    bool addTreeBytes(std::size_t bytes)
+    {
+        m_shape.treeBytes += bytes;
+        return m_shape.treeBytes <= m_maxTreeBytes || stop(ShapeBound::TreeBytes);
+    }
+    bool addElement()
+    {
+        ++m_shape.elements;
+        if (m_shape.elements > m_maxElements)
+            return stop(ShapeBound::Elements);
+        return addTreeBytes(kElementBytes);
+    }
+    bool addAttribute(std::size_t& attributes)
+    {
+        ++m_shape.attributes;
+        ++attributes;
+        if (attributes > m_shape.mostAttributes)
+            m_shape.mostAttributes = attributes;
+        if (attributes > m_maxAttributes)
+            return stop(ShapeBound::Attributes);
+        return addTreeBytes(kAttributeBytes);
+    }
+    bool addOtherNode()
+    {
+        ++m_shape.otherNodes;
+        return addTreeBytes(kOtherNodeBytes);
+    }
+
     enum class Kind;
     // Past a node that holds no elements: a comment, CDATA or unknown markup.
     const char* skipLeaf(Kind kind, const char* p) const
@@ -404,7 +476,7 @@ private:
     // An element with everything inside it, one level per nested element.
     const char* element(const char* p)
     {
-        const std::size_t outer = m_names.size();
+        const std::size_t outer = m_open.size();
         Step step = Step::Open;
         while (p != nullptr) {
             switch (step) {
@@ -415,8 +487,8 @@ private:
                 p = content(p, step);
                 break;
             case Step::Closed:
-                m_names.pop_back();
-                if (m_names.size() == outer)
+                m_open.pop_back();
+                if (m_open.size() == outer)
                     return p;
                 step = Step::Content;
                 break;
@@ -428,15 +500,20 @@ private:
     // '<' name attributes ('>' -> Content | '/>' -> Closed).
     const char* startTag(const char* p, Step& step)
     {
-        if (static_cast<int>(m_names.size()) >= m_stopAbove) {
-            m_maxDepth = m_stopAbove + 1;
+        if (static_cast<int>(m_open.size()) >= m_maxDepth) {
+            m_shape.depth = m_maxDepth == INT_MAX ? INT_MAX : m_maxDepth + 1;
+            stop(ShapeBound::Depth);
             return nullptr;
         }
         // The element counts from here on, even when its start tag then
         // turns out broken (TinyXML keeps what it made up to an error).
-        m_names.emplace_back();
-        if (static_cast<int>(m_names.size()) > m_maxDepth)
-            m_maxDepth = static_cast<int>(m_names.size());
+        if (!m_open.empty() && !addChild(m_open.back().children))
+            return nullptr;
+        if (!addElement())
+            return nullptr;
+        m_open.emplace_back();
+        if (static_cast<int>(m_open.size()) > m_shape.depth)
+            m_shape.depth = static_cast<int>(m_open.size());
         p = skipWhiteSpace(p);
         if (p == nullptr || *p != '<')
             return nullptr;
@@ -445,7 +522,8 @@ private:
         p = readName(p);
         if (p == nullptr || *p == '\0')
             return nullptr;
-        m_names.back() = std::string_view(name, static_cast<std::size_t>(p - name));
+        m_open.back().name = std::string_view(name, static_cast<std::size_t>(p - name));
+        std::size_t attributes = 0;
         for (;;) {
             p = skipWhiteSpace(p);
             if (p == nullptr)
@@ -460,6 +538,8 @@ private:
                 step = Step::Content;
                 return p + 1;
             }
+            if (!addAttribute(attributes))
+                return nullptr;
             p = attribute(p, nullptr);
             if (p == nullptr || *p == '\0')
                 return nullptr;
@@ -468,13 +548,15 @@ private:
 
     // Text, comments and the like up to a child element (-> Open) or the
     // element's own end tag (-> Closed).
-    const char* content(const char* p, Step& step) const
+    const char* content(const char* p, Step& step)
     {
         for (;;) {
             p = skipWhiteSpace(p);
             if (p == nullptr)
                 return nullptr;
             if (*p != '<') {
+                if (!addOtherNode())  // text that is not all white space
+                    return nullptr;
                 p = readText(p, '<', nullptr);
                 if (p == nullptr)
                     return nullptr;
@@ -482,7 +564,7 @@ private:
                 continue;
             }
             if (startsWith(p, "</")) {
-                const std::string_view name = m_names.back();
+                const std::string_view name = m_open.back().name;
                 if (std::strncmp(p + 2, name.data(), name.size()) != 0)
                     return nullptr;
                 p = skipWhiteSpace(p + 2 + name.size());
@@ -498,11 +580,15 @@ private:
                 step = Step::Open;
                 return p;
             case Kind::Declaration:
+                if (!addOtherNode())
+                    return nullptr;
                 p = declaration(p, utf8);
                 break;
             case Kind::Comment:
             case Kind::CData:
             case Kind::Unknown:
+                if (!addOtherNode())
+                    return nullptr;
                 p = skipLeaf(kind, p);
                 break;
             case Kind::None:
@@ -511,21 +597,40 @@ private:
         }
     }
 
-    const int m_stopAbove;
+    // An element whose start tag was seen and whose end was not.
+    struct Open
+    {
+        std::string_view name;
+        std::size_t children = 0;
+    };
+
+    const int m_maxDepth;
+    const std::size_t m_maxElements;
+    const std::size_t m_maxAttributes;
+    const std::size_t m_maxChildren;
+    const std::size_t m_maxTreeBytes;
 #if defined(__GLIBC__)
     const unsigned short* const m_ctype = *__ctype_b_loc();
 #endif
     Encoding m_encoding = Encoding::Unknown;
-    int m_maxDepth = 0;
-    // The names of the elements open now, outermost first.
-    std::vector<std::string_view> m_names;
+    TextShape m_shape;
+    std::size_t m_topLevelElements = 0;
+    // The elements open now, outermost first.
+    std::vector<Open> m_open;
 };
 } // namespace
 
-int parseNestingDepth(const char* text, int stopAbove)
+TextShape scanTextShape(const char* text, const ShapeLimits& limits)
 {
     if (text == nullptr)
-        return 0;
-    return Descent(stopAbove).run(text);
+        return TextShape{};
+    return Descent(limits).run(text);
+}
+
+int parseNestingDepth(const char* text, int stopAbove)
+{
+    ShapeLimits limits;
+    limits.maxDepth = stopAbove;
+    return scanTextShape(text, limits).depth;
 }
 } // namespace kv::xmltext

@@ -3,7 +3,6 @@
 #include <tinyxml.h>
 
 #include "DomainXmlAccess.h"
-#include "DomainXmlDepth.h"
 #include "DomainXmlText.h"
 
 namespace
@@ -199,13 +198,22 @@ bool DomainXmlNode::printElement(const TiXmlElement* element, std::string& text)
 
 namespace
 {
+// The limits of every parse of received text: the depth bound alone.
+kv::xmltext::ShapeLimits depthOnly()
+{
+    kv::xmltext::ShapeLimits limits;
+    limits.maxDepth = DomainXmlNode::kMaxDepth;
+    return limits;
+}
+
 // Parses `text`; on success hands the document and its first top-level
 // element (with the given tag, when one is given) to `out`.
-bool parseInto(const std::string& text, const std::string* tag, SafePointer<DomainXmlNode>& out)
+bool parseInto(std::string_view text, const std::string* tag, const kv::xmltext::ShapeLimits& limits,
+               SafePointer<DomainXmlNode>& out, kv::xmltext::TextShape& shape)
 {
     auto* document = new TiXmlDocument();
     TiXmlElement* element = nullptr;
-    if (DomainXmlNode::parseDocument(*document, text))
+    if (DomainXmlNode::parseDocument(*document, text, limits, shape))
         element = tag != nullptr ? document->FirstChildElement(*tag) : document->FirstChildElement();
     if (element == nullptr) {
         delete document;
@@ -218,12 +226,27 @@ bool parseInto(const std::string& text, const std::string* tag, SafePointer<Doma
 
 bool DomainXmlNode::parseDocument(TiXmlDocument& document, const std::string& text)
 {
+    kv::xmltext::TextShape shape;
+    return parseDocument(document, text, depthOnly(), shape);
+}
+
+bool DomainXmlNode::parseDocument(TiXmlDocument& document, std::string_view text,
+                                  const kv::xmltext::ShapeLimits& limits, kv::xmltext::TextShape& shape)
+{
     constexpr std::size_t kPadding = 4;  // the longest UTF-8 sequence
-    std::string padded(text.c_str());
+    text = text.substr(0, text.find('\0'));
+    std::string padded;
+    padded.reserve(text.size() + kPadding);
+    padded.append(text);
     padded.append(kPadding, '\0');
+    kv::xmltext::ShapeLimits bounded = limits;
+    if (bounded.maxDepth <= 0 || bounded.maxDepth > kMaxDepth)
+        bounded.maxDepth = kMaxDepth;
     // A received text nested deeply enough would overflow the stack in
-    // TinyXML's recursive parser: such a text is refused unparsed.
-    if (kv::xmltext::parseNestingDepth(padded.c_str(), kMaxDepth) > kMaxDepth)
+    // TinyXML's recursive parser, and one of too many parts would cost more
+    // than its length warrants: such texts are refused unparsed.
+    shape = kv::xmltext::scanTextShape(padded.c_str(), bounded);
+    if (shape.over != kv::xmltext::ShapeBound::None)
         return false;
     document.Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     return !document.Error();
@@ -236,15 +259,28 @@ DomainXmlNode* DomainXmlNode::adoptParsed(TiXmlElement* element, TiXmlNode* docu
     return new DomainXmlNode(element, document);
 }
 
+DomainXmlNode* DomainXmlNode::viewOf(const TiXmlElement& element)
+{
+    return new DomainXmlNode(const_cast<TiXmlElement*>(&element), nullptr);
+}
+
 bool DomainXmlNode::fromXmlString(const std::string& text, SafePointer<DomainXmlNode>& out)
 {
-    return parseInto(text, nullptr, out);
+    kv::xmltext::TextShape shape;
+    return parseInto(text, nullptr, depthOnly(), out, shape);
 }
 
 bool DomainXmlNode::fromXmlString(const std::string& text, const std::string& tag,
                                   SafePointer<DomainXmlNode>& out)
 {
-    return parseInto(text, &tag, out);
+    kv::xmltext::TextShape shape;
+    return parseInto(text, &tag, depthOnly(), out, shape);
+}
+
+bool DomainXmlNode::fromReceivedText(std::string_view text, const kv::xmltext::ShapeLimits& limits,
+                                     SafePointer<DomainXmlNode>& out, kv::xmltext::TextShape& shape)
+{
+    return parseInto(text, nullptr, limits, out, shape);
 }
 
 // ---- element-level access -----------------------------------------------------------------

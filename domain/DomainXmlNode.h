@@ -19,8 +19,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "DomainXmlDepth.h"
 #include "SafePointer.h"
 
 class TiXmlElement;
@@ -111,6 +113,23 @@ public:
     // length its lead byte announces, even when the text ends inside it, so the
     // text is parsed from a copy with zero bytes after its end.
     static bool parseDocument(TiXmlDocument& document, const std::string& text);
+    // The same under further bounds on the text's shape (DomainXmlDepth.h;
+    // the depth bound is never above kMaxDepth). `shape` receives what the
+    // text holds, or what it held up to the bound it passed: such a text is
+    // refused unparsed.
+    static bool parseDocument(TiXmlDocument& document, std::string_view text,
+                              const kv::xmltext::ShapeLimits& limits, kv::xmltext::TextShape& shape);
+    // Received text (up to its first zero byte) under bounds on its shape: the
+    // first top-level element becomes a new node assigned to `out`, as
+    // fromXmlString does.
+    static bool fromReceivedText(std::string_view text, const kv::xmltext::ShapeLimits& limits,
+                                 SafePointer<DomainXmlNode>& out, kv::xmltext::TextShape& shape);
+
+    // A node that shows an element of a tree that another node owns, in place:
+    // nothing is copied, and the node deletes nothing. For reading a received
+    // tree without copying it; it must not outlive the node that owns the tree
+    // and must not be changed.
+    static DomainXmlNode* viewOf(const TiXmlElement& element);
 
     // Prints one element as toXmlString does.
     static bool printElement(const TiXmlElement* element, std::string& text);

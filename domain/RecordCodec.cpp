@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <new>
 
+#include "DecodeBudget.h"
 #include "IDomainXml.h"
 
 namespace kv::rec
@@ -98,6 +99,12 @@ bool codecReadList(const RecordCodec& c, const TiXmlElement& element, void* list
 {
     enter(c, MapperOp::ReadList);
     nodeOk(c, MapperOp::ReadList);
+    // Every child becomes an item: room for all at once, and a received body
+    // pays for them before any is made (DecodeBudget.h).
+    const std::size_t count = countChildElements(element);
+    if (!DecodeBudget::chargeCurrent(count * c.record->size))
+        return leave(c, MapperOp::ReadList, false);
+    c.items.reserve(list, count);
     std::size_t index = 0;
     for (const TiXmlElement* child = firstChildElement(element); child != nullptr;
          child = nextSiblingElement(*child)) {

@@ -41,6 +41,7 @@ struct ListOps
     const void* (*at)(const void* list, std::size_t index);
     void* (*append)(void* list);  // a default record at the end
     void (*popBack)(void* list);
+    void (*reserve)(void* list, std::size_t count);
 };
 
 struct RecordCodec

@@ -161,6 +161,14 @@ const TiXmlElement* nextSiblingElement(const TiXmlElement& element)
     return element.NextSiblingElement();
 }
 
+std::size_t countChildElements(const TiXmlElement& parent)
+{
+    std::size_t count = 0;
+    for (const TiXmlElement* child = parent.FirstChildElement(); child != nullptr; child = child->NextSiblingElement())
+        ++count;
+    return count;
+}
+
 TiXmlElement* elementOf(SafePointer<DomainXmlNode>& node) noexcept
 {
     DomainXmlNode* n = node.get();

@@ -53,6 +53,7 @@
 #include <utility>
 #include <vector>
 
+#include "DecodeBudget.h"
 #include "DomainContainer.h"
 #include "DomainVectorContainer.h"
 #include "DomainXmlAccess.h"
@@ -584,6 +585,11 @@ struct CodecThunks
     }
     static void* append(void* list) { return &static_cast<List*>(list)->emplace_back(); }
     static void popBack(void* list) { static_cast<List*>(list)->pop_back(); }
+    static void reserve(void* list, std::size_t count)
+    {
+        List& l = *static_cast<List*>(list);
+        l.reserve(l.size() + count);
+    }
     static const void* fromBase(const BaseDomain* record) { return static_cast<const T*>(record); }
     static void* containerList(BaseDomain* container)
     {
@@ -668,7 +674,7 @@ constexpr RecordCodec makeCodec()
     c.typeId = T::kTypeId;
     c.record = &RecordOps<T>::kOps;
     c.list = &RecordListOps<T>::kOps;
-    c.items = ListOps{&X::size, &X::at, &X::append, &X::popBack};
+    c.items = ListOps{&X::size, &X::at, &X::append, &X::popBack, &X::reserve};
     if constexpr (kChainsBaseRecord<T>) {
         c.baseWrite = &X::baseWrite;
         c.baseRead = &X::baseRead;
@@ -699,6 +705,11 @@ bool writeListOf(const std::vector<T>& records, TiXmlElement& element, const cha
 template <class T>
 bool readListOf(const TiXmlElement& element, std::vector<T>& records)
 {
+    // A received body pays for every item it makes (DecodeBudget.h).
+    const std::size_t count = countChildElements(element);
+    if (!DecodeBudget::chargeCurrent(count * sizeof(T)))
+        return false;
+    records.reserve(records.size() + count);
     for (const TiXmlElement* child = firstChildElement(element); child != nullptr;
          child = nextSiblingElement(*child)) {
         records.emplace_back();

@@ -200,6 +200,7 @@ void deleteElement(TiXmlElement* element);
 void appendElement(TiXmlElement& parent, TiXmlElement* child);  // takes ownership
 const TiXmlElement* firstChildElement(const TiXmlElement& parent);
 const TiXmlElement* nextSiblingElement(const TiXmlElement& element);
+std::size_t countChildElements(const TiXmlElement& parent);
 // The element a node handle holds; null for an empty handle.
 TiXmlElement* elementOf(SafePointer<DomainXmlNode>& node) noexcept;
 } // namespace kv::rec

@@ -8,6 +8,7 @@
 #include "ByteBuffer.h"
 #include "CommandParam.h"
 #include "LogPrint.h"
+#include "SDKNormalXmlBodyParser.h"
 #include "TraceText.h"
 #include "WireBytes.h"
 
@@ -69,6 +70,7 @@ bool SDKCommandParser::createCommand(const SafePointer<CommandParam>& command, B
 }
 
 bool SDKCommandParser::parseCommand(ByteBuffer& in, SafePointer<CommandParam>& command) {
+    m_bodyRefused = false;
     SDKCommandHeadInfo head;
     if (!readCommandHead(in.data(), in.length(), head)) return false;
     const int32_t payloadLength = head.getPayloadLength();
@@ -94,6 +96,10 @@ bool SDKCommandParser::parseCommand(ByteBuffer& in, SafePointer<CommandParam>& c
     }
     CommandBodyList records;
     if (!codec->parseCommandBody(body, records)) {
+        // A body over the limits: the codec has said why in its trace line.
+        const auto* xml = dynamic_cast<const SDKNormalXmlBodyParser*>(codec.get());
+        m_bodyRefused = xml != nullptr && xml->refusal() != BodyRefusal::None;
+        if (m_bodyRefused) return false;
         logPrint(1, kSource, "SDKCommandParser::parseCommand  nCommandId = %d parseCommandBody failed \n",
                  commandId);
         return false;

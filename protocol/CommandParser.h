@@ -21,12 +21,19 @@ public:
 };
 
 // SDK commands (protocol type 1): the body codec is chosen by the command id.
-// Stateless: one object serves any number of commands.
+// One object serves any number of commands; it remembers only whether the
+// last parse failed because its body was over the body limits.
 class SDKCommandParser : public ICommandProtocolParser
 {
 public:
     bool createCommand(const SafePointer<CommandParam>& command, ByteBuffer& out) override;
     bool parseCommand(ByteBuffer& in, SafePointer<CommandParam>& command) override;
+    // The last parseCommand failed because the XML body codec refused the
+    // body (XmlBodyLimits), not because it was malformed.
+    bool bodyRefused() const { return m_bodyRefused; }
+
+private:
+    bool m_bodyRefused = false;
 };
 
 // Binary commands (protocol type 3): a 32-bit body code and raw bytes. Stateless.

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <string_view>
+#include <tinyxml.h>
 #include <vector>
 
 #include "BaseDomain.h"
 #include "ByteBuffer.h"
+#include "DecodeBudget.h"
 #include "DomainContainer.h"
 #include "DomainFactory.h"
 #include "DomainXmlFactory.h"
@@ -19,6 +23,9 @@ constexpr const char* kSource = ".\\SDKNormalXmlBodyParser.cpp";
 constexpr const char* kRootName = "Parameters";
 constexpr const char* kVersionAttribute = "Version";
 constexpr int kResultTypeId = 801;  // EtResult
+// What a decoded record costs beside itself: its smart pointer's registry
+// slot and its entry in the body list.
+constexpr std::size_t kRecordHandleBytes = 128;
 
 // The pair that names a record's element: its type id and, for a list container,
 // the type id of its elements (0 otherwise).
@@ -32,9 +39,29 @@ void elementKey(const BaseDomain& record, int& typeId, int& elementTypeId) {
     }
 }
 
+std::mutex g_limitsMutex;
+XmlBodyLimits g_defaultLimits;
+
+// a * b + c, saturated.
+std::size_t saturated(std::size_t a, std::size_t b, std::size_t c) {
+    if (b != 0 && a > (SIZE_MAX - c) / b) return SIZE_MAX;
+    return a * b + c;
+}
+
 }  // namespace
 
-SDKNormalXmlBodyParser::SDKNormalXmlBodyParser() : m_elementNames{{kResultTypeId, 0, "Result"}} {}
+SDKNormalXmlBodyParser::SDKNormalXmlBodyParser()
+    : m_elementNames{{kResultTypeId, 0, "Result"}}, m_limits(defaultLimits()) {}
+
+XmlBodyLimits SDKNormalXmlBodyParser::defaultLimits() {
+    std::lock_guard<std::mutex> lock(g_limitsMutex);
+    return g_defaultLimits;
+}
+
+void SDKNormalXmlBodyParser::setDefaultLimits(const XmlBodyLimits& limits) {
+    std::lock_guard<std::mutex> lock(g_limitsMutex);
+    g_defaultLimits = limits;
+}
 
 bool SDKNormalXmlBodyParser::findElementName(const SafePointer<BaseDomain>& record, std::string& name) const {
     int typeId = 0;
@@ -83,25 +110,81 @@ bool SDKNormalXmlBodyParser::createCommandBody(const CommandBodyList& body, Byte
     return out.append(text.data(), static_cast<uint32_t>(text.size()));
 }
 
+bool SDKNormalXmlBodyParser::refuse(BodyRefusal why, std::size_t limit, std::size_t bodyLength) {
+    m_refusal = why;
+    const char* what = "";
+    switch (why) {
+    case BodyRefusal::Elements: what = "elements in the body"; break;
+    case BodyRefusal::Attributes: what = "attributes in one element"; break;
+    case BodyRefusal::ListItems: what = "items in one list"; break;
+    case BodyRefusal::Memory: what = "bytes to decode it"; break;
+    case BodyRefusal::None: break;
+    }
+    logPrint(1, kSource, "SDKNormalXmlBodyParser::parseCommandBody refused a body of %zu bytes: more than %zu %s\n",
+             bodyLength, limit, what);
+    return false;
+}
+
 bool SDKNormalXmlBodyParser::parseCommandBody(ByteBuffer& in, CommandBodyList& body) {
+    m_refusal = BodyRefusal::None;
     const auto* bytes = reinterpret_cast<const char*>(in.data());
     if (bytes == nullptr) return false;
-    const std::string text(bytes, strnlen(bytes, in.length()));
+    const std::string_view text(bytes, strnlen(bytes, in.length()));
+
+    // What decoding may hold: the parsed tree, the text's copies (the padded
+    // one that is parsed, and the strings of the tree, whose blocks can take
+    // twice their text) and the records.
+    const std::size_t budget = saturated(text.size(), m_limits.memoryPerByte, m_limits.memoryFloor);
+    const std::size_t textCopies = saturated(text.size(), 3, 0);
+    if (textCopies >= budget) return refuse(BodyRefusal::Memory, budget, text.size());
+    kv::xmltext::ShapeLimits shapeLimits;
+    shapeLimits.maxElements = m_limits.maxElements;
+    shapeLimits.maxAttributes = m_limits.maxAttributesPerElement;
+    shapeLimits.maxChildren = m_limits.maxListItems;
+    shapeLimits.maxTreeBytes = budget - textCopies;
 
     // The root's name and its Version are not checked; the declaration is optional.
     SafePointer<DomainXmlNode> root;
-    if (!DomainXmlNode::fromXmlString(text, root)) return false;
-    std::vector<SafePointer<DomainXmlNode>> children;
-    root->getChildNodes(children);
-    for (SafePointer<DomainXmlNode>& child : children) {
-        std::string name;
-        if (!child->getName(name)) return false;
+    kv::xmltext::TextShape shape;
+    if (!DomainXmlNode::fromReceivedText(text, shapeLimits, root, shape)) {
+        switch (shape.over) {
+        case kv::xmltext::ShapeBound::Elements:
+            return refuse(BodyRefusal::Elements, m_limits.maxElements, text.size());
+        case kv::xmltext::ShapeBound::Attributes:
+            return refuse(BodyRefusal::Attributes, m_limits.maxAttributesPerElement, text.size());
+        case kv::xmltext::ShapeBound::Children:
+            return refuse(BodyRefusal::ListItems, m_limits.maxListItems, text.size());
+        case kv::xmltext::ShapeBound::TreeBytes:
+            return refuse(BodyRefusal::Memory, budget, text.size());
+        default:
+            return false;  // not XML, or nested deeper than a parse allows
+        }
+    }
+
+    // The root's children are read in place; the records they make are
+    // charged to what is left, and none is handed on before all are made.
+    kv::rec::DecodeBudget records(budget - textCopies - shape.treeBytes);
+    CommandBodyList decoded;
+    bool ok = true;
+    for (const TiXmlElement* child = root->element()->FirstChildElement(); child != nullptr;
+         child = child->NextSiblingElement()) {
+        const std::string& name = child->ValueStr();
         SafePointer<BaseDomain> record;
-        if (!createBodyDomain(name, record) && !createRecordByName(name, record)) {
+        const bool made = createBodyDomain(name, record) || createRecordByName(name, record);
+        if (!made) {
+            if (records.exhausted()) return refuse(BodyRefusal::Memory, budget, text.size());
             continue;  // an element that no record answers to is skipped
         }
-        if (!DomainXmlFactory::parseDomainXmlNode(child, name, record.get())) return false;
-        body.push_back(std::move(record));
+        // The record's smart pointer and its place in the list.
+        if (!records.charge(kRecordHandleBytes)) return refuse(BodyRefusal::Memory, budget, text.size());
+        SafePointer<DomainXmlNode> node(DomainXmlNode::viewOf(*child));
+        std::string tag;
+        ok = DomainXmlFactory::parseDomainXmlNode(node, tag, record.get());
+        if (records.exhausted()) return refuse(BodyRefusal::Memory, budget, text.size());
+        if (!ok) break;
+        decoded.push_back(std::move(record));
     }
-    return true;
+    // A record that does not read fails the body; those before it stay.
+    body.insert(body.end(), std::make_move_iterator(decoded.begin()), std::make_move_iterator(decoded.end()));
+    return ok;
 }

@@ -9,10 +9,50 @@
 // One child element per record, named by the codec's own table or by the type
 // registry and filled by the record's XML mapping.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "ICommandBodyParser.h"
+
+// What one received body may hold. A body is outside input: these bounds keep
+// what decoding it costs, in time and in memory, in proportion to its length,
+// whatever its shape. A body over a bound is refused whole before any of its
+// records is made or handed on. The defaults accept every body that a device
+// sends (the largest are lists of a few thousand records); a 1 MB list of
+// host network records (about 5,500) decodes with room to spare.
+struct XmlBodyLimits
+{
+    // Elements in the whole body, the root included.
+    std::size_t maxElements = 100000;
+    // Attributes of one element. The widest record has under 40; parsing an
+    // element costs in proportion to the square of its attributes.
+    std::size_t maxAttributesPerElement = 64;
+    // Element children of one element: the items of one list, the records of
+    // the body.
+    std::size_t maxListItems = 65536;
+    // What decoding may hold at once (the parsed tree, the copies of the text
+    // and the records made), in bytes per byte of the body plus memoryFloor.
+    // It is reckoned before anything is made: the tree from the counts of the
+    // text's elements, attributes and other nodes, every record at its size.
+    // A list of host network records reckons about 12 per byte, the densest
+    // list a device writes (records of one short attribute, every value as
+    // short as it gets) 23; what passes it is a body of denser elements, or
+    // one whose empty items each make a whole default record.
+    std::size_t memoryPerByte = 24;
+    std::size_t memoryFloor = 256u << 10;
+};
+
+// Why a body was refused.
+enum class BodyRefusal : std::uint8_t
+{
+    None,
+    Elements,
+    Attributes,
+    ListItems,
+    Memory,
+};
 
 // An element name that the codec writes for a record type of its own choosing.
 struct BodyElementName
@@ -32,10 +72,20 @@ public:
 
     SDKNormalXmlBodyParser();
 
+    // The bounds that new codecs take; settable for the whole process.
+    static XmlBodyLimits defaultLimits();
+    static void setDefaultLimits(const XmlBodyLimits& limits);
+    const XmlBodyLimits& limits() const { return m_limits; }
+    void setLimits(const XmlBodyLimits& limits) { m_limits = limits; }
+
     bool createCommandBody(const CommandBodyList& body, ByteBuffer& out) override;
     // Reads the bytes from the cursor up to the first zero byte (or the end of the
-    // unread bytes). A child element whose name no record answers to is skipped.
+    // unread bytes). A child element whose name no record answers to is skipped
+    // (it costs nothing beyond the parse). A body over the limits is refused
+    // with one trace line: false, nothing appended, and refusal() says why.
     bool parseCommandBody(ByteBuffer& in, CommandBodyList& body) override;
+    // Why the last decode refused its body; None after any other outcome.
+    BodyRefusal refusal() const { return m_refusal; }
     // Asked first for the record of a received element; this codec's own version
     // gives nothing, so the registry decides.
     virtual bool createBodyDomain(const std::string& name, SafePointer<BaseDomain>& record);
@@ -46,5 +96,9 @@ public:
     bool createRecordByName(const std::string& name, SafePointer<BaseDomain>& record) const;
 
 private:
+    bool refuse(BodyRefusal why, std::size_t limit, std::size_t bodyLength);
+
     std::vector<BodyElementName> m_elementNames;
+    XmlBodyLimits m_limits;
+    BodyRefusal m_refusal = BodyRefusal::None;
 };

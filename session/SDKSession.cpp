@@ -95,7 +95,7 @@ int SDKSession::request(int commandId, const CommandBodyList& body, CommandBodyL
 
         SafePointer<CommandParam> parsed;
         if (!parser.parseCommand(buffer, parsed) || parsed.isNull())
-            return kErrParsePacket;
+            return parser.bodyRefused() ? kErrBodyOverLimit : kErrParsePacket;
         auto* packet = dynamic_cast<SDKCommandParam*>(parsed.get());
         if (packet == nullptr)
             return kErrParsePacket;

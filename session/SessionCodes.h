@@ -17,6 +17,7 @@ inline constexpr int kCmdSetHostNetworkList = 32506;   // reply 10000
 inline constexpr int kOk = 0;
 inline constexpr int kErrInvalidHandle = -3;       // no session with that id
 inline constexpr int kErrNullPointer = -4;         // no transfer / no session attached
+inline constexpr int kErrBodyOverLimit = -10;      // a received body is over the body limits ("Data length was incorrect.")
 inline constexpr int kErrParsePacket = -233;       // a received packet cannot be parsed
 inline constexpr int kErrCreatePacket = -234;      // the request cannot be encoded
 inline constexpr int kErrUnexpectedResponse = -501;

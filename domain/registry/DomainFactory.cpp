@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "DecodeBudget.h"
 #include "DomainContainer.h"
 #include "DomainRegistry.h"
 #include "DomainTypeTable.h"
@@ -45,6 +46,9 @@ BaseDomain* DomainFactory::createDomainContainer(const std::string& name)
     const DomainRegistration* entry = row ? findDomainRegistration(row->typeId) : nullptr;
     if (entry == nullptr || entry->createList == nullptr)
         return missing(name);
+    // A received body pays for every record it makes (DecodeBudget.h).
+    if (!kv::rec::DecodeBudget::chargeCurrent(entry->listSize))
+        return nullptr;
     return entry->createList();
 }
 
@@ -54,6 +58,8 @@ BaseDomain* DomainFactory::createSingleDomain(const std::string& name)
     const DomainRegistration* entry = row ? findDomainRegistration(row->typeId) : nullptr;
     if (entry == nullptr)
         return missing(name);
+    if (!kv::rec::DecodeBudget::chargeCurrent(entry->recordSize))
+        return nullptr;
     return entry->createRecord();
 }
 

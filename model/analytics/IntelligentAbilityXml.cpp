@@ -354,8 +354,11 @@ bool IntelligenceLibInfoXml::readElement(const TiXmlElement& element, Intelligen
 
     std::vector<LibCommonAbility> entries;
     for (const TiXmlElement* lib = element.FirstChildElement("LIB"); lib != nullptr;
-         lib = lib->NextSiblingElement("LIB"))
+         lib = lib->NextSiblingElement("LIB")) {
+        if (!kv::rec::DecodeBudget::chargeCurrent(sizeof(LibCommonAbility)))
+            return false;
         entries.push_back(readLibEntry(*lib));
+    }
     if (entries.empty())
         std::fputs("IntelligenceAnalyseAbilityXml::parseLibCommonNode get LibCommonAbilityList Failed! Node List "
                    "isn't exist! \n",

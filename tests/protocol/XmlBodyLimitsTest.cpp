@@ -1,0 +1,254 @@
+// Bounds on what one received body may hold: a body over one is refused
+// whole, with one trace line, before any of its records is handed on, and
+// the codec goes on decoding the bodies after it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "DomainFactory.h"
+#include "DomainRegistry.h"
+#include "DomainTypeTable.h"
+#include "ProtocolTestRecords.h"
+#include "ProtocolTestUtil.h"
+#include "SDKNormalXmlBodyParser.h"
+
+namespace {
+
+const std::string kRootOpen = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Parameters Version=\"1\">\n";
+const std::string kRootClose = "</Parameters>\n";
+
+// The payload as the command parser hands it over: the text and one zero byte.
+void fill(ByteBuffer& in, const std::string& text) {
+    ASSERT_TRUE(in.allocate(static_cast<int>(text.size()) + 1));
+    ASSERT_TRUE(in.append(text.data(), static_cast<uint32_t>(text.size())));
+}
+
+bool decodeWith(SDKNormalXmlBodyParser& codec, const std::string& text, CommandBodyList& body) {
+    ByteBuffer in;
+    fill(in, text);
+    return codec.parseCommandBody(in, body);
+}
+
+std::string repeat(const std::string& piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += piece;
+    return text;
+}
+
+std::string adapterList(int count) {
+    return "\t<HostNetworkList>\n" + repeat("\t\t<HostNetwork NetId=\"1\" LocalIp=\"10.0.0.1\" />\n", count) +
+           "\t</HostNetworkList>\n";
+}
+
+// Limits that leave every bound but the one a case sets out of the way.
+XmlBodyLimits roomy() { return XmlBodyLimits{1000000, 1000, 1000000, 1000, 64u << 20}; }
+
+struct RefusalCase {
+    const char* what;
+    XmlBodyLimits limits;
+    std::string body;       // refused
+    std::string justUnder;  // the same shape just inside the bound: decoded
+    BodyRefusal refusal;
+};
+
+std::vector<RefusalCase> refusalCases() {
+    std::vector<RefusalCase> cases;
+    {
+        XmlBodyLimits l = roomy();
+        l.maxElements = 4;  // the root, the list and two items
+        cases.push_back({"elements", l, kRootOpen + adapterList(3) + kRootClose,
+                         kRootOpen + adapterList(2) + kRootClose, BodyRefusal::Elements});
+    }
+    {
+        XmlBodyLimits l = roomy();
+        l.maxAttributesPerElement = 2;
+        cases.push_back({"attributes of one element", l,
+                         kRootOpen + "\t<Result Code=\"1\" A=\"2\" B=\"3\" />\n" + kRootClose,
+                         kRootOpen + "\t<Result Code=\"1\" A=\"2\" />\n" + kRootClose, BodyRefusal::Attributes});
+    }
+    {
+        XmlBodyLimits l = roomy();
+        l.maxListItems = 2;
+        cases.push_back({"items of a list", l, kRootOpen + adapterList(3) + kRootClose,
+                         kRootOpen + adapterList(2) + kRootClose, BodyRefusal::ListItems});
+        cases.push_back({"records of the body", l, kRootOpen + repeat("\t<Result Code=\"4\" />\n", 3) + kRootClose,
+                         kRootOpen + repeat("\t<Result Code=\"4\" />\n", 2) + kRootClose, BodyRefusal::ListItems});
+    }
+    {
+        // The tree alone: many elements that no record answers to.
+        XmlBodyLimits l = roomy();
+        l.memoryPerByte = 12;
+        l.memoryFloor = 0;
+        cases.push_back({"memory of the tree", l, kRootOpen + repeat("<u/>", 200) + kRootClose,
+                         kRootOpen + "<Result Code=\"1\"/>" + repeat("<unknown-element-of-a-longer-name/>", 20) +
+                             kRootClose,
+                         BodyRefusal::Memory});
+    }
+    {
+        // The records: every empty item makes a whole default record of the
+        // largest kind; the tree fits, the records do not.
+        XmlBodyLimits l = roomy();
+        l.memoryPerByte = 0;
+        l.memoryFloor = 96u << 10;
+        cases.push_back({"memory of the records", l,
+                         kRootOpen + "<Result Code=\"1\"/><HardwareInfoList>" + repeat("<x/>", 100) +
+                             "</HardwareInfoList>" + kRootClose,
+                         kRootOpen + "<Result Code=\"1\"/><HardwareInfoList>" + repeat("<x/>", 20) +
+                             "</HardwareInfoList>" + kRootClose,
+                         BodyRefusal::Memory});
+        // The same through a list inside a record.
+        cases.push_back({"memory of a nested list", l,
+                         kRootOpen + "<Result Code=\"1\"/><AVAbilityConfig><AVAbilityList>" + repeat("<x/>", 400) +
+                             "</AVAbilityList></AVAbilityConfig>" + kRootClose,
+                         kRootOpen + "<Result Code=\"1\"/><AVAbilityConfig><AVAbilityList>" + repeat("<x/>", 20) +
+                             "</AVAbilityList></AVAbilityConfig>" + kRootClose,
+                         BodyRefusal::Memory});
+        // And through records of the body itself.
+        cases.push_back({"memory of the body's records", l,
+                         kRootOpen + repeat("<HardwareInfo/>", 100) + kRootClose,
+                         kRootOpen + repeat("<HardwareInfo/>", 20) + kRootClose, BodyRefusal::Memory});
+    }
+    return cases;
+}
+
+TEST(XmlBodyLimits, ABodyOverABoundIsRefusedWholeWithOneTraceLine) {
+    for (const RefusalCase& c : refusalCases()) {
+        SCOPED_TRACE(c.what);
+        SDKNormalXmlBodyParser codec;
+        codec.setLimits(c.limits);
+
+        TraceSettingsGuard guard;
+        setTraceThreshold(1);
+        CommandBodyList body;
+        body.push_back(resultRecord(99));  // what the caller held stays, and nothing joins it
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(decodeWith(codec, c.body, body));
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(codec.refusal(), c.refusal);
+        ASSERT_EQ(body.size(), 1u);
+        EXPECT_EQ(recordAs<EtResult>(body, 0)->getCode(), 99);
+        EXPECT_EQ(printed.find("SDKNormalXmlBodyParser::parseCommandBody refused a body of " +
+                               std::to_string(c.body.size()) + " bytes: more than "),
+                  0u)
+            << printed;
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+
+        // The same codec decodes the next body, and the bound is where it says.
+        CommandBodyList next;
+        EXPECT_TRUE(decodeWith(codec, c.justUnder, next));
+        EXPECT_EQ(codec.refusal(), BodyRefusal::None);
+        EXPECT_FALSE(next.empty());
+    }
+}
+
+TEST(XmlBodyLimits, TheLineNamesTheBound) {
+    const struct {
+        XmlBodyLimits limits;
+        std::string body;
+        std::string line;
+    } cases[] = {
+        {XmlBodyLimits{3, 64, 65536, 20, 256u << 10}, kRootOpen + adapterList(2) + kRootClose,
+         "more than 3 elements in the body\n"},
+        {XmlBodyLimits{100, 1, 65536, 20, 256u << 10}, kRootOpen + "<Result Code=\"1\" A=\"2\"/>" + kRootClose,
+         "more than 1 attributes in one element\n"},
+        {XmlBodyLimits{100, 64, 1, 20, 256u << 10}, kRootOpen + adapterList(2) + kRootClose,
+         "more than 1 items in one list\n"},
+        {XmlBodyLimits{100, 64, 100, 0, 1000}, kRootOpen + adapterList(2) + kRootClose,
+         "more than 1000 bytes to decode it\n"},
+    };
+    for (const auto& c : cases) {
+        SDKNormalXmlBodyParser codec;
+        codec.setLimits(c.limits);
+        TraceSettingsGuard guard;
+        setTraceThreshold(1);
+        CommandBodyList body;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(decodeWith(codec, c.body, body));
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(printed, "SDKNormalXmlBodyParser::parseCommandBody refused a body of " +
+                               std::to_string(c.body.size()) + " bytes: " + c.line);
+    }
+}
+
+TEST(XmlBodyLimits, NewCodecsTakeTheProcessDefaults) {
+    const XmlBodyLimits before = SDKNormalXmlBodyParser::defaultLimits();
+    XmlBodyLimits small = before;
+    small.maxListItems = 2;
+    SDKNormalXmlBodyParser::setDefaultLimits(small);
+    SDKNormalXmlBodyParser codec;
+    SDKNormalXmlBodyParser::setDefaultLimits(before);
+    EXPECT_EQ(codec.limits().maxListItems, 2u);
+    CommandBodyList body;
+    EXPECT_FALSE(decodeWith(codec, kRootOpen + adapterList(3) + kRootClose, body));
+    EXPECT_EQ(codec.refusal(), BodyRefusal::ListItems);
+    EXPECT_EQ(SDKNormalXmlBodyParser().limits().maxListItems, before.maxListItems);
+}
+
+TEST(XmlBodyLimits, AMalformedBodyIsNoRefusal) {
+    SDKNormalXmlBodyParser codec;
+    CommandBodyList body;
+    EXPECT_FALSE(decodeWith(codec, "<Parameters><Result Code=\"1\"></Parameters>", body));
+    EXPECT_EQ(codec.refusal(), BodyRefusal::None);
+}
+
+// The defaults take an ordinary 1 MB list of host network records.
+TEST(XmlBodyLimits, TheDefaultsTakeAMegabyteOfAdapters) {
+    std::string items;
+    int count = 0;
+    while (items.size() < (1u << 20)) {
+        items += "\t\t<HostNetwork NetId=\"" + std::to_string(count) +
+                 "\" WorkingType=\"0\" DHCP=\"false\" LocalIp=\"10.0." + std::to_string(count / 250 % 256) + "." +
+                 std::to_string(count % 250 + 1) +
+                 "\" LocalSubnetMask=\"255.255.255.0\" Gateway=\"10.0.0.1\" PrimaryDNSIp=\"10.0.0.1\" "
+                 "SpareDNSIp=\"10.0.0.2\" IPProtoVer=\"1\" />\n";
+        ++count;
+    }
+    EXPECT_GT(count, 5000);
+    SDKNormalXmlBodyParser codec;
+    CommandBodyList body;
+    ASSERT_TRUE(decodeWith(codec, kRootOpen + "\t<HostNetworkList>\n" + items + "\t</HostNetworkList>\n" + kRootClose,
+                           body));
+    auto* list = recordAs<DomainVectorContainer<HostNetwork>>(body, 0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->domainList().size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(list->domainList().back().getNetId(), count - 1);
+}
+
+// What the device side writes for any record kind passes the reckoning per
+// byte on its own (no floor): a list of default records, whose every
+// attribute is present and as short as it gets.
+TEST(XmlBodyLimits, ListsOfEveryKindPassTheReckoningPerByte) {
+    XmlBodyLimits limits = SDKNormalXmlBodyParser::defaultLimits();
+    limits.memoryFloor = 0;
+    int checked = 0;
+    for (const DomainTypeRow& row : domainTypeRows()) {
+        const DomainRegistration* entry = findDomainRegistration(row.typeId);
+        if (entry == nullptr || entry->createMapper == nullptr) continue;
+        const SafePointer<BaseDomain> record(entry->createRecord());
+        SDKNormalXmlBodyParser writer;
+        ByteBuffer out;
+        if (!writer.createCommandBody({record}, out)) continue;
+        // The record's element: the lines between the root's.
+        const std::string text = bufferText(out);
+        const auto begin = text.find('\n', text.find("<Parameters")) + 1;
+        const auto end = text.rfind("</Parameters>");
+        if (begin == 0 || end == std::string::npos || end <= begin) continue;
+        const std::string element = text.substr(begin, end - begin);
+        std::string name;
+        ASSERT_TRUE(DomainFactory::getDomainObjectName(record.get(), name));
+        const std::string body = kRootOpen + "<" + name + "List>\n" + repeat(element, 40) + "</" + name + "List>\n" +
+                                 kRootClose;
+        SDKNormalXmlBodyParser codec;
+        codec.setLimits(limits);
+        CommandBodyList records;
+        decodeWith(codec, body, records);
+        EXPECT_EQ(codec.refusal(), BodyRefusal::None) << row.elementName << " (" << body.size() << " bytes)";
+        ++checked;
+    }
+    EXPECT_GT(checked, 600);
+}
+
+}  // namespace
