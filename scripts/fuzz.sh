@@ -15,8 +15,15 @@ for target in build-fuzz/fuzz/fuzz_*; do
   corpus_seed="fuzz/corpus/${name#fuzz_}"
   work="$(mktemp -d)"
   [ -d "$corpus_seed" ] && cp -r "$corpus_seed"/. "$work"/
+  # The body decoder gets large inputs and a tight memory limit, so that a body
+  # that costs more than its length warrants shows up as a finding (the target
+  # also checks what each body held).
+  options=(-rss_limit_mb=2048)
+  case "$name" in
+    fuzz_xml_body) options=(-max_len=1048576 -rss_limit_mb=1024 -malloc_limit_mb=128) ;;
+  esac
   echo "fuzzing $name for ${seconds}s"
   # The targets' own standard output (traces of the code under test) is not kept.
-  "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 "$work" >/dev/null
+  "$target" -max_total_time="$seconds" "${options[@]}" -print_final_stats=1 "$work" >/dev/null
   rm -rf "$work"
 done
