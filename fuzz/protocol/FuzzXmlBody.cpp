@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "ByteBuffer.h"
+#include "DomainRegistry.h"
 #include "SDKNormalXmlBodyParser.h"
 
 namespace {
@@ -40,9 +41,24 @@ long long allowed(std::size_t length) {
     return static_cast<long long>(limits.memoryPerByte * length + limits.memoryFloor) + 64 * 1024;
 }
 
+// Every record's field table is built once, on its first use, and kept: that
+// happens here, so that no body is charged for it.
+void buildEveryRecordTable() {
+    for (const DomainTypeRow& row : domainTypeRows()) {
+        const DomainRegistration* entry = findDomainRegistration(row.typeId);
+        if (entry == nullptr || entry->createMapper == nullptr) continue;
+        SDKNormalXmlBodyParser codec;
+        ByteBuffer text;
+        CommandBodyList records;
+        if (codec.createCommandBody({SafePointer<BaseDomain>(entry->createRecord())}, text))
+            codec.parseCommandBody(text, records);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    buildEveryRecordTable();
     __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree);
     return 0;
 }
