@@ -21,7 +21,22 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <ostream>
 #include <thread>
+
+// Readable failure messages for the geometry checks.
+static void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
+}
+static void PrintTo(const QSize& s, std::ostream* os)
+{
+    *os << "QSize(" << s.width() << " x " << s.height() << ")";
+}
+static void PrintTo(const QPoint& p, std::ostream* os)
+{
+    *os << "QPoint(" << p.x() << ", " << p.y() << ")";
+}
 
 namespace {
 
