@@ -961,7 +961,7 @@ TEST_F(MainDialogTest, PictureOfTheMainWindow)
         ipCells.push_back(cellPicture(row, 3));
         EXPECT_GE(inkPixels(ipCells.back()), 20) << "row " << row << " shows no text";
         for (int other = 0; other < row; ++other) {
-            EXPECT_NE(ipCells[other], ipCells.back()) << "rows " << other << " and " << row << " look the same";
+            EXPECT_TRUE(ipCells[other] != ipCells.back()) << "rows " << other << " and " << row << " look the same";
         }
     }
     EXPECT_EQ(inkPixels(sixthRow), 0) << "something is painted below the last row";
