@@ -110,7 +110,7 @@ protected:
 //     letters 65813 * 16 / 2048 = 514.2 px -> 514; 514 / 26 = 19; (19 + 1) / 2 = 10
 //     height  1901 * 16 / 2048 = 14.85 -> 15, 483 * 16 / 2048 = 3.77 -> 4; 19
 //   20 px:
-//     letters 65813 * 20 / 2048 = 642.7 px; 642 / 26 = 24; (24 + 1) / 2 = 12
+//     letters 65813 * 20 / 2048 = 642.7 px -> 642 or 643; / 26 = 24; (24 + 1) / 2 = 12
 //     height  18.56 -> 19, 4.72 -> 5; 24
 // Each value lies well inside its rounding step, so kerning, hinted advances
 // and the 1/64-pixel steps of the font engine do not move it. At 16 px the
