@@ -231,6 +231,92 @@ TEST_F(SearcherToolNetns, MulticastSearchPassesOverAnAdapterWithoutAddress)
     EXPECT_EQ(setNetwork.adapter().localIp, "198.18.1.51");
 }
 
+// Two addressed adapters: the first, s0 (198.18.0.1), leads to a segment of
+// its own ("quiet", q0 198.18.0.2) where devices hear the change but none
+// answers; the second, s1, leads to the devices as above. Each multicast
+// route tries s0 first, gets no answer there, and must go on to s1.
+class SearcherToolTwoAdapters : public SearcherToolNetns {
+protected:
+    static constexpr const char* kQuietHostIp = "198.18.0.1";
+    static constexpr const char* kQuietIp = "198.18.0.2";
+
+    void SetUp() override
+    {
+        SearcherToolNetns::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(quiet.create());
+        ASSERT_TRUE(sim::connectVeth(host, "s0", kQuietHostIp, quiet, "q0", kQuietIp, 24));
+        setLocalAdapterSource(std::make_shared<FixedAdapterSource>(std::vector<LocalAdapterInfo>{
+            {"s0", kAdapterTypeEthernet, {kQuietHostIp}}, {"s1", kAdapterTypeEthernet, {kHostIp}}}));
+        // Listeners of both commands on the quiet segment that never answer:
+        // they show that the first attempt went out there.
+        sim::NetnsScope in(quiet);
+        ASSERT_TRUE(in.ok());
+        quietSetNetwork.setSilent(true);
+        ASSERT_TRUE(quietSetNetwork.start(kQuietIp, "CAM-0001", cameraAdapter));
+        quietConfigure.setSilent(true);
+        ASSERT_TRUE(quietConfigure.start(kQuietIp, older));
+    }
+
+    void TearDown() override
+    {
+        SearcherToolNetns::TearDown();
+        quietSetNetwork.stop();
+        quietConfigure.stop();
+    }
+
+    sim::NetNamespace quiet;
+    sim::SimSetNetworkResponder quietSetNetwork;
+    sim::OlderConfigResponder quietConfigure;
+};
+
+TEST_F(SearcherToolTwoAdapters, SetNetworkFailingOnTheFirstAdapterSucceedsOnTheSecond)
+{
+    open();
+    searchByMulticast(false);
+    clickRow(rowOf("CAM-0001"));
+    dialog->setItemText(res::kDeviceIP, "198.18.1.52");
+    motify();
+    const auto shown = messages.shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Modify success!");
+    // One attempt out of each adapter, in the order of the adapter table.
+    ASSERT_EQ(quietSetNetwork.requestCount(), 1u);
+    EXPECT_EQ(quietSetNetwork.requests()[0].fromIp, kQuietHostIp);
+    ASSERT_EQ(setNetwork.requestCount(), 1u);
+    EXPECT_EQ(setNetwork.requests()[0].fromIp, kHostIp);
+    EXPECT_EQ(setNetwork.adapter().localIp, "198.18.1.52");
+    EXPECT_EQ(quietSetNetwork.adapter().localIp, kCameraIp);   // it heard, but took nothing
+    EXPECT_EQ(dialog->currentDevice().deviceIP, "198.18.1.52");
+    // The change was made over multicast: the session route was not needed.
+    EXPECT_EQ(session.requestCount(sim::kCmdSetAdapters), 0u);
+}
+
+TEST_F(SearcherToolTwoAdapters, OlderConfigureFailingOnTheFirstAdapterSucceedsOnTheSecond)
+{
+    open();
+    searchByMulticast(true);
+    clickRow(rowOf("OLD-0001"));
+    dialog->setItemText(res::kDeviceIP, "198.18.1.62");
+    motify();
+    const auto shown = messages.shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Modify success!");
+    const auto heardFirst = quietConfigure.received();
+    ASSERT_EQ(heardFirst.size(), 1u);
+    EXPECT_EQ(heardFirst[0].deviceId, "OLD-0001");
+    EXPECT_EQ(quietConfigure.info().ip, kOlderIp);   // it heard, but took nothing
+    const auto received = configure.received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].ip, "198.18.1.62");
+    EXPECT_EQ(configure.info().ip, "198.18.1.62");
+    EXPECT_EQ(dialog->currentDevice().deviceIP, "198.18.1.62");
+    EXPECT_EQ(setNetwork.requestCount(), 0u);
+    EXPECT_EQ(session.requestCount(sim::kCmdLogin), 0u);
+}
+
 TEST_F(SearcherToolNetns, RangeSearchListsTheDevice)
 {
     inDevice([&] {

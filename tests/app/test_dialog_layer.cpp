@@ -9,6 +9,8 @@
 #include "TemplateDialog.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -19,7 +21,22 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <ostream>
 #include <thread>
+
+// Readable failure messages for the geometry checks.
+static void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
+}
+static void PrintTo(const QSize& s, std::ostream* os)
+{
+    *os << "QSize(" << s.width() << " x " << s.height() << ")";
+}
+static void PrintTo(const QPoint& p, std::ostream* os)
+{
+    *os << "QPoint(" << p.x() << ", " << p.y() << ")";
+}
 
 namespace {
 
@@ -27,11 +44,12 @@ using apptest::MessageCapture;
 
 constexpr unsigned kPing = kvui::kUserMessage + 7;
 
-kvui::DialogTemplate testTemplate(unsigned style = kvui::kPopup | kvui::kCaption | kvui::kSystemMenu)
+kvui::DialogTemplate testTemplate(unsigned style = kvui::kPopup | kvui::kCaption | kvui::kSystemMenu,
+                                  int pointSize = 8, const char* fontName = "MS Shell Dlg")
 {
     using kvui::ControlKind;
     return kvui::DialogTemplate{
-        500, 200, 100, "Test", 8, "MS Shell Dlg", style,
+        500, 200, 100, "Test", pointSize, fontName, style,
         {
             {11, ControlKind::Edit, "", 10, 10, 60, 14, kvui::kAutoHScroll},
             {12, ControlKind::Edit, "", 10, 30, 60, 14, kvui::kAutoHScroll},
@@ -47,6 +65,7 @@ public:
         : kvui::TemplateDialog(testTemplate(style))
     {
     }
+    explicit TestDialog(const kvui::DialogTemplate& dialogTemplate) : kvui::TemplateDialog(dialogTemplate) {}
 
     std::string text = "start";
     int number = 5;
@@ -83,18 +102,61 @@ protected:
     }
 };
 
+// The fixed font of the tests below: DejaVu Sans (fonts-dejavu-core, which
+// scripts/install-deps.sh installs). Its tables give, in font units of 2048
+// per em: the 52 letters A..Z a..z advance 65813 together (A 1401, B 1405,
+// ... y 1212, z 1075), the ascender is 1901 and the descender 483.
+//   16 px (12 points at the offscreen screen's 96 dpi):
+//     letters 65813 * 16 / 2048 = 514.2 px -> 514; 514 / 26 = 19; (19 + 1) / 2 = 10
+//     height  1901 * 16 / 2048 = 14.85 -> 15, 483 * 16 / 2048 = 3.77 -> 4; 19
+//   20 px:
+//     letters 65813 * 20 / 2048 = 642.7 px -> 642 or 643; / 26 = 24; (24 + 1) / 2 = 12
+//     height  18.56 -> 19, 4.72 -> 5; 24
+// Each value lies well inside its rounding step, so kerning, hinted advances
+// and the 1/64-pixel steps of the font engine do not move it. At 16 px the
+// average cut instead of rounded (514 / 52 = 9.9) would give 9, and the
+// font's own average character width (xAvgCharWidth 1038: 8 px) 8.
+constexpr const char* kPinnedFont = "DejaVu Sans";
+
+TEST(DialogLayer, BaseUnitsOfAFontAreItsRoundedLetterAverageAndItsHeight)
+{
+    const struct {
+        int pixelSize;
+        int x;
+        int y;
+    } cases[] = {{16, 10, 19}, {20, 12, 24}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pixelSize);
+        QFont font(kPinnedFont);
+        font.setPixelSize(c.pixelSize);
+        ASSERT_EQ(QFontInfo(font).family(), kPinnedFont) << "fonts-dejavu-core is missing (scripts/install-deps.sh)";
+        const kvui::BaseUnits units = kvui::baseUnitsOf(font);
+        EXPECT_EQ(units.x, c.x);
+        EXPECT_EQ(units.y, c.y);
+    }
+}
+
 TEST(DialogLayer, ControlsArePlacedInDialogUnitsOfTheDialogFont)
 {
-    TestDialog dialog;
+    // 12 points of the pinned font: 16 px, base units 10 x 19 (see above).
+    TestDialog dialog(testTemplate(kvui::kPopup | kvui::kCaption | kvui::kSystemMenu, 12, kPinnedFont));
     ASSERT_TRUE(dialog.create(nullptr));
+    ASSERT_EQ(QFontInfo(dialog.font()).family(), kPinnedFont) << "fonts-dejavu-core is missing";
+    ASSERT_EQ(QFontInfo(dialog.font()).pixelSize(), 16) << "the offscreen screen is not at 96 dpi";
     const kvui::BaseUnits units = dialog.baseUnits();
+    EXPECT_EQ(units.x, 10);
+    EXPECT_EQ(units.y, 19);
     EXPECT_EQ(units.x, kvui::baseUnitsOf(dialog.font()).x);
-    ASSERT_GT(units.x, 0);
-    ASSERT_GT(units.y, 0);
-    EXPECT_EQ(dialog.size(), kvui::dialogUnitsToPixels(0, 0, 200, 100, units).size());
-    EXPECT_EQ(dialog.controlById(13)->geometry(), kvui::dialogUnitsToPixels(80, 10, 50, 14, units));
-    EXPECT_EQ(dialog.controlById(11)->geometry().topLeft(), QPoint(kvui::mulDiv(10, units.x, 4),
-                                                                   kvui::mulDiv(10, units.y, 8)));
+    // 200 x 100 units: 200 * 10 / 4 = 500, 100 * 19 / 8 = 237.5 -> 238.
+    EXPECT_EQ(dialog.size(), QSize(500, 238));
+    // Button 13 at 80,10, 50 x 14: left 80 * 10 / 4 = 200, top 10 * 19 / 8 =
+    // 23.75 -> 24, right 130 * 10 / 4 = 325, bottom 24 * 19 / 8 = 57.
+    EXPECT_EQ(dialog.controlById(13)->geometry(), QRect(200, 24, 125, 33));
+    // Edit 11 at 10,10: 25, 24.
+    EXPECT_EQ(dialog.controlById(11)->geometry().topLeft(), QPoint(25, 24));
+    // Label 14 at 80,30, 50 x 8: top 30 * 19 / 8 = 71.25 -> 71, bottom 38 *
+    // 19 / 8 = 90.25 -> 90.
+    EXPECT_EQ(dialog.controlById(14)->geometry(), QRect(200, 71, 125, 19));
     // Styles of the template.
     EXPECT_TRUE(dialog.controlById(14)->isHidden());
     EXPECT_FALSE(dialog.isItemEnabled(15));

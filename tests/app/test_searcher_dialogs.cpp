@@ -15,6 +15,7 @@
 #include "Resources.h"
 #include "TabCtrl.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -37,6 +38,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <map>
 #include <thread>
 
 namespace {
@@ -88,6 +90,39 @@ std::uint16_t closedLoopbackPort()
         ::close(s);
     }
     return port;
+}
+
+// The most frequent colour of a picture: the background of a list cell.
+QRgb backgroundOf(const QImage& picture)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            ++counts[picture.pixel(x, y)];
+        }
+    }
+    QRgb most = 0;
+    int best = -1;
+    for (const auto& [colour, count] : counts) {
+        if (count > best) {
+            most = colour;
+            best = count;
+        }
+    }
+    return most;
+}
+
+// Pixels of a picture other than its background: the ink of what it shows.
+int inkPixels(const QImage& picture)
+{
+    const QRgb background = backgroundOf(picture);
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            ink += picture.pixel(x, y) != background ? 1 : 0;
+        }
+    }
+    return ink;
 }
 
 // The main dialog, built and shown as a window of its own.
@@ -898,6 +933,40 @@ TEST_F(MainDialogTest, PictureOfTheMainWindow)
     if (const char* path = std::getenv("KV_SEARCHER_SCREENSHOT")) {
         ASSERT_TRUE(picture.save(QString::fromLocal8Bit(path), "PNG")) << path;
     }
+
+    // What the picture shows of the list: the device IP cell of each of the
+    // five rows carries text (pixels other than the cell's background), no
+    // two of them alike (the five addresses differ, and the column is wide
+    // enough to show them whole); the place of a sixth row is empty; the
+    // selected first row stands out from the others.
+    QTableWidget* view = dialog->deviceList().view();
+    const qreal ratio = picture.devicePixelRatio();
+    // The part of the picture that shows a rectangle of the list's viewport,
+    // inside the grid lines.
+    auto pictureOf = [&](QRect place) {
+        place.moveTopLeft(view->viewport()->mapTo(dialog.get(), place.topLeft()));
+        place.adjust(2, 2, -2, -2);
+        return picture.copy(QRect(QPoint(qRound(place.left() * ratio), qRound(place.top() * ratio)),
+                                  QSize(qRound(place.width() * ratio), qRound(place.height() * ratio))));
+    };
+    auto cellPicture = [&](int row, int column) {
+        return pictureOf(view->visualRect(view->model()->index(row, column)));
+    };
+    QRect belowTheRows = view->visualRect(view->model()->index(4, 3));
+    belowTheRows.translate(0, belowTheRows.height() + 1);
+    ASSERT_TRUE(view->viewport()->rect().contains(belowTheRows)) << "the list has no room for a sixth row";
+    const QImage sixthRow = pictureOf(belowTheRows);
+    std::vector<QImage> ipCells;
+    for (int row = 0; row < 5; ++row) {
+        ipCells.push_back(cellPicture(row, 3));
+        EXPECT_GE(inkPixels(ipCells.back()), 20) << "row " << row << " shows no text";
+        for (int other = 0; other < row; ++other) {
+            EXPECT_TRUE(ipCells[other] != ipCells.back()) << "rows " << other << " and " << row << " look the same";
+        }
+    }
+    EXPECT_EQ(inkPixels(sixthRow), 0) << "something is painted below the last row";
+    EXPECT_NE(backgroundOf(ipCells[0]), backgroundOf(ipCells[1])) << "the selected row does not stand out";
+    EXPECT_EQ(backgroundOf(ipCells[1]), backgroundOf(sixthRow));
 }
 
 } // namespace

@@ -112,21 +112,27 @@ TEST_F(ConfigDir, LanguageValues)
 
 TEST_F(ConfigDir, LogoSwitch)
 {
+    // The output starts at each value in turn: a value read is written over
+    // either start (a read "false" must turn a true output false), and a
+    // value not read leaves either start as it was.
     struct Case {
         const char* value;
         bool result;
-        bool logo;
+        bool logo;   // the output after a successful read
     } cases[] = {
         {"isSupport=TRUE", true, true},
         {"isSupport=false", true, false},
+        {"isSupport=FaLsE", true, false},
         {"isSupport=yes", false, false},
         {"", false, false},
     };
     for (const auto& c : cases) {
         write(std::string("[LOGO]\n") + c.value + "\n");
-        bool logo = false;
-        EXPECT_EQ(open().getLogoSupport(logo), c.result) << c.value;
-        EXPECT_EQ(logo, c.logo) << c.value;
+        for (const bool start : {true, false}) {
+            bool logo = start;
+            EXPECT_EQ(open().getLogoSupport(logo), c.result) << c.value << ", output starting at " << start;
+            EXPECT_EQ(logo, c.result ? c.logo : start) << c.value << ", output starting at " << start;
+        }
     }
 }
 

@@ -282,19 +282,29 @@ TEST_F(SetNetwork, ASteadyStreamOfOtherMessagesEndsAtTheDeadline)
     sim::SimDeviceSummary talker;
     talker.deviceId = "TALKER";
     const sim::Bytes answer = sim::summaryAnswer(sim::kCmdDiscoveryReply, 0, 0, talker);
+    // The talker gives up after 10 s, so that an attempt without a deadline
+    // ends too (and fails the bound below) instead of hanging the test.
     std::atomic<bool> done{false};
     std::thread chatter([&] {
-        while (!done.load()) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done.load() && std::chrono::steady_clock::now() < giveUp) {
             chatty.sendTo(answer, sim::kSearchGroup, sim::kSearchReplyPort);
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     });
     SDKDeviceModifier modifier;
     modifier.setReceiveWindowMs(500);
+    const auto start = std::chrono::steady_clock::now();
     const int rc = attempt(modifier);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     done = true;
     chatter.join();
     EXPECT_EQ(rc, -213);
+    // Four windows of 500 ms: 2000 ms, not much less and not much more (a
+    // generous bound for a loaded machine, not a measurement).
+    EXPECT_GE(elapsed, 1800);
+    EXPECT_LT(elapsed, 3500);
     EXPECT_EQ(modifier.lastForeignCount(), 0);
     EXPECT_GE(modifier.lastSkippedCount(), 5);
 }

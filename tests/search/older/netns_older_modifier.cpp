@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 
 #include "InetAddr.h"
@@ -179,7 +180,14 @@ TEST_F(OlderModifierTest, SilentDeviceTimesOutAfterFiveSeconds)
     responder.setSilent(true);
     startDevice();
     ZEZOzoDirizaZevuzudo modifier;
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(attempt(modifier, hostIp(1), newSettings()), -213);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    // The attempt waits out its 5000 ms, not much less and not much more (a
+    // generous bound for a loaded machine, not a measurement).
+    EXPECT_GE(elapsed, 4500);
+    EXPECT_LT(elapsed, 8000);
     EXPECT_EQ(responder.received().size(), 1u);
 }
 
