@@ -73,6 +73,11 @@ public:
     // Passes completed since construction.
     int passCount() const { return m_passes.load(); }
 
+    // Parses, filters and reports one answer from `fromIp`, as the sweep
+    // does for every datagram it collects (public for the benchmarks, which
+    // feed it without sockets). Call it only while the sweep is idle.
+    void handleAnswer(const std::uint8_t* data, std::size_t length, const char* fromIp);
+
 protected:
     int run() override;
 
@@ -81,7 +86,6 @@ private:
     void sendBatch(const std::vector<std::uint32_t>& batch);
     void collectBatch();
     void closeBatchSockets();
-    void handleAnswer(const std::uint8_t* data, std::size_t length, const char* fromIp);
     // True when the result is a repeat of the one kept for its device ID;
     // a kept result of that ID that differs is dropped from the kept list.
     bool isDuplicate(const DeviceSearchResult& result);

@@ -77,6 +77,12 @@ public:
     // Sockets open now.
     int openSocketCount() const { return m_openSockets.load(); }
 
+    // Filters and reports one decoded announcement, as the thread does for
+    // every datagram that decodes (public for the benchmarks, which feed it
+    // without sockets). Call it only while the thread is stopped.
+    void handleCommand(const DeviceAccessParam& access, const DeviceSummaryInfo& summary,
+                       const HostNetwork& network);
+
 protected:
     int run() override;
 
@@ -84,8 +90,6 @@ private:
     int openTransfers();
     int openTransfer(const std::string& adapterName, const InetAddr& group, SafePointer<ITransfer>& out);
     void closeTransfers();
-    void handleCommand(const DeviceAccessParam& access, const DeviceSummaryInfo& summary,
-                       const HostNetwork& network);
     bool isNewDevice(const DeviceSummaryInfo& summary);
     bool isInRange(std::uint32_t address) const;
 
