@@ -13,9 +13,11 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "DeviceSearchResult.h"
+#include "FoundDeviceSets.h"
 #include "IPv4TargetList.h"
 #include "KVMutex.h"
 #include "KVThread.h"
@@ -102,7 +104,9 @@ private:
     std::atomic<bool> m_firstPass{true};
     std::atomic<std::int32_t> m_repeatCount{1};
     std::atomic<bool> m_filter{false};
-    std::vector<DeviceSearchResult> m_kept;
+    // The last reported result of each device ID (while the filter is on),
+    // looked up by ID.
+    std::unordered_set<DeviceSearchResult, search::ResultIdHash, search::ResultIdEqual> m_kept;
     std::int32_t m_sessionNumber = 0;
 
     std::atomic<int> m_dropped{0};

@@ -14,11 +14,13 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "AdapterAddressLookup.h"
 #include "DeviceAccessParam.h"
 #include "DeviceSummaryInfo.h"
+#include "FoundDeviceSets.h"
 #include "HostNetwork.h"
 #include "InetAddr.h"
 #include "IPv4RangeSet.h"
@@ -98,7 +100,9 @@ private:
     IDeviceDiscoveryListener* m_listener = nullptr;
     KVMutex m_mutex;
     std::atomic<bool> m_filterOn{false};
-    std::vector<DeviceSummaryInfo> m_kept;
+    // The last reported summary of each device ID (while the filter is on),
+    // looked up by ID.
+    std::unordered_set<DeviceSummaryInfo, search::SummaryIdHash, search::SummaryIdEqual> m_kept;
     std::vector<std::string> m_adapterNames;
     InetAddr m_group;
     std::map<int, SafePointer<ITransfer>> m_transfers;
