@@ -95,8 +95,8 @@ namespace
 {
 
 // The first block of a payload: most replies fit in it. A longer payload
-// grows the buffer as its bytes arrive, never ahead of them by more than
-// what has already come.
+// doubles the buffer each time it is full, so the buffer never holds more
+// than twice what has come (or the first block).
 constexpr std::int64_t kFirstPayloadBlock = 64 * 1024;
 
 // Replaces the buffer by a zeroed block of `size` bytes that starts with the
