@@ -311,13 +311,21 @@ void sizes(benchmark::internal::Benchmark* b)
 
 } // namespace
 
-BENCHMARK_TEMPLATE(flood, Discovery)->Apply(sizes);
+// A flood of many devices takes a large part of a second a run: enough runs
+// to even out the first touches of fresh memory.
+void floodSizes(benchmark::internal::Benchmark* b)
+{
+    sizes(b);
+    b->MinTime(2.0);
+}
+
+BENCHMARK_TEMPLATE(flood, Discovery)->Apply(floodSizes);
 BENCHMARK_TEMPLATE(repeat, Discovery)->Apply(sizes);
-BENCHMARK_TEMPLATE(flood, DiscoveryParsing)->Apply(sizes);
+BENCHMARK_TEMPLATE(flood, DiscoveryParsing)->Apply(floodSizes);
 BENCHMARK_TEMPLATE(repeat, DiscoveryParsing)->Apply(sizes);
-BENCHMARK_TEMPLATE(flood, Older)->Apply(sizes);
+BENCHMARK_TEMPLATE(flood, Older)->Apply(floodSizes);
 BENCHMARK_TEMPLATE(repeat, Older)->Apply(sizes);
-BENCHMARK_TEMPLATE(flood, Sweep)->Apply(sizes);
+BENCHMARK_TEMPLATE(flood, Sweep)->Apply(floodSizes);
 BENCHMARK_TEMPLATE(repeat, Sweep)->Apply(sizes);
 
 BENCHMARK_MAIN();
