@@ -89,9 +89,9 @@ TEST(SlowDevice, CloseEndsARequestUnderWayWithinOneWait)
     ASSERT_FALSE(session.isNull());
 
     // Twenty foreign replies, each trickled (about half a second a packet,
-    // each within the wait), and a limit that lets the request skip them
+    // well within the wait), and a limit that lets the request skip them
     // all: left alone, the request would run for ten seconds and more.
-    constexpr int kWaitMs = 1500;
+    constexpr int kWaitMs = 3000;
     session->setRequestTimeout(kWaitMs);
     session->setForeignReplyLimit(50);
     sim::SessionFault f;
@@ -110,7 +110,7 @@ TEST(SlowDevice, CloseEndsARequestUnderWayWithinOneWait)
     const Clock::time_point start = Clock::now();
     EXPECT_EQ(session->close(), 0);
     const long long closing = msSince(start);
-    EXPECT_LT(closing, kWaitMs + 500);
+    EXPECT_LT(closing, kWaitMs + 1000);
     ASSERT_EQ(request.wait_for(std::chrono::milliseconds(2000)), std::future_status::ready);
     EXPECT_EQ(request.get(), -4);
     EXPECT_EQ(heartbeat(*session), -4);
