@@ -316,19 +316,11 @@ int DeviceDiscoveryServiceImpl::handleCommand(const SafePointer<CommandParam>& c
     DeviceSummaryInfo device;
     if (!search::firstDeviceSummary(command, device))
         return kErrNoDevice;
-    bool report = true;
-    if (m_filter.load()) {
-        for (const auto& kept : m_kept) {
-            if (kept == device) {
-                report = false;
-                break;
-            }
-        }
-    }
-    if (report) {
+    const bool filter = m_filter.load();
+    if (!filter || m_kept.find(device) == m_kept.end()) {
         m_listener->onDeviceDiscovered(device);
-        if (m_filter.load())
-            m_kept.push_back(device);
+        if (filter)
+            m_kept.insert(device);
     }
     ++m_handled;
     return 0;

@@ -22,9 +22,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "DeviceSummaryInfo.h"
+#include "FoundDeviceSets.h"
 #include "InetAddr.h"
 #include "KVMutex.h"
 #include "SafePointer.h"
@@ -130,7 +132,9 @@ private:
     int m_requestPeriodMs = kRequestPeriodMs;
     bool m_requestSent = false;
     std::int64_t m_lastRequestMs = 0;
-    std::vector<DeviceSummaryInfo> m_kept;
+    // Every distinct content reported since start (while the filter is on),
+    // looked up by content.
+    std::unordered_set<DeviceSummaryInfo, search::SummaryContentHash, search::SummaryContentEqual> m_kept;
 
     std::atomic<bool> m_stopping{false};
     // Lets stop end a wait at once.

@@ -237,20 +237,24 @@ void DeviceRangeSearchThread::handleAnswer(const std::uint8_t* data, std::size_t
         if (m_listener != nullptr)
             m_listener->onDeviceSearched(result);
     }
-    if (filter)
-        m_kept.push_back(result);
+    if (filter) {
+        // isDuplicate has taken out a different result of this ID.
+        auto [kept, added] = m_kept.insert(result);
+        if (!added) {
+            m_kept.erase(kept);
+            m_kept.insert(result);
+        }
+    }
 }
 
 bool DeviceRangeSearchThread::isDuplicate(const DeviceSearchResult& result)
 {
-    for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
-        if (it->deviceId != result.deviceId)
-            continue;
-        if (*it == result)
-            return true;
-        m_kept.erase(it);
+    const auto kept = m_kept.find(result);
+    if (kept == m_kept.end())
         return false;
-    }
+    if (*kept == result)
+        return true;
+    m_kept.erase(kept);
     return false;
 }
 

@@ -13,9 +13,11 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "DeviceSearchResult.h"
+#include "FoundDeviceSets.h"
 #include "IPv4TargetList.h"
 #include "KVMutex.h"
 #include "KVThread.h"
@@ -73,6 +75,11 @@ public:
     // Passes completed since construction.
     int passCount() const { return m_passes.load(); }
 
+    // Parses, filters and reports one answer from `fromIp`, as the sweep
+    // does for every datagram it collects (public for the benchmarks, which
+    // feed it without sockets). Call it only while the sweep is idle.
+    void handleAnswer(const std::uint8_t* data, std::size_t length, const char* fromIp);
+
 protected:
     int run() override;
 
@@ -81,7 +88,6 @@ private:
     void sendBatch(const std::vector<std::uint32_t>& batch);
     void collectBatch();
     void closeBatchSockets();
-    void handleAnswer(const std::uint8_t* data, std::size_t length, const char* fromIp);
     // True when the result is a repeat of the one kept for its device ID;
     // a kept result of that ID that differs is dropped from the kept list.
     bool isDuplicate(const DeviceSearchResult& result);
@@ -98,7 +104,9 @@ private:
     std::atomic<bool> m_firstPass{true};
     std::atomic<std::int32_t> m_repeatCount{1};
     std::atomic<bool> m_filter{false};
-    std::vector<DeviceSearchResult> m_kept;
+    // The last reported result of each device ID (while the filter is on),
+    // looked up by ID.
+    std::unordered_set<DeviceSearchResult, search::ResultIdHash, search::ResultIdEqual> m_kept;
     std::int32_t m_sessionNumber = 0;
 
     std::atomic<int> m_dropped{0};

@@ -58,9 +58,13 @@ DeviceInfoEx SDKSession::getDeviceInfo()
 
 int SDKSession::close()
 {
+    // A request under way holds the mutex; the count tells it to give up
+    // once the frame it waits for has come or timed out.
+    ++m_closesWaiting;
     KVMUTEX_GUARD(guard, m_mutex);
     if (!m_transfer.isNull())
         m_transfer->close();
+    --m_closesWaiting;
     return 0;
 }
 
@@ -75,7 +79,8 @@ int SDKSession::send(int commandId, std::uint16_t sequence, const CommandBodyLis
 int SDKSession::request(int commandId, const CommandBodyList& body, CommandBodyList& reply)
 {
     KVMUTEX_GUARD(guard, m_mutex);
-    if (m_transfer.isNull())
+    // No transfer, or one about to be closed: nothing is sent.
+    if (m_transfer.isNull() || m_closesWaiting.load() > 0)
         return kErrNullPointer;
 
     const std::uint16_t sequence = nextSequence();
@@ -88,6 +93,11 @@ int SDKSession::request(int commandId, const CommandBodyList& body, CommandBodyL
     ByteBuffer buffer;
     std::uint32_t skipped = 0;
     for (;;) {
+        // Each packet is waited for at most the request time-out (the
+        // transfer's deadline covers the whole frame), and a close waits
+        // for no more than the packet under way.
+        if (m_closesWaiting.load() > 0)
+            return kErrNullPointer;
         InetAddr from;
         rc = m_transfer->recvCommand(buffer, m_requestTimeoutMs.load(), from);
         if (rc != 0)

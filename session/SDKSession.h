@@ -12,6 +12,10 @@
 // connection. The fields that both threads touch without that mutex (token,
 // heartbeat counters and times, the request time-out) are atomic.
 //
+// Time bounds: every packet is waited for at most the request time-out, the
+// whole packet (head and body) within it, however slowly its bytes come; a
+// request waits for at most foreignReplyLimit + 1 packets.
+//
 // Results: 0, a transfer code (-4 no transfer or closed, -210/-211 send,
 // -212/-213/-402/-2 receive), -233 a packet that cannot be parsed, -234 a
 // request that cannot be encoded, -501 an unexpected response, -506 a command
@@ -51,8 +55,10 @@ public:
     // `reply` (earlier contents stay). See the file comment for the results.
     int request(int commandId, const CommandBodyList& body, CommandBodyList& reply);
 
-    // Closes the transfer's socket (under the mutex, so after a running
-    // request). The session stays usable as a shell: later requests get -4.
+    // Closes the transfer's socket (under the mutex). A request under way
+    // ends (with -4) once the packet it waits for has come or timed out, so
+    // close waits at most one request time-out for it. The session stays
+    // usable as a shell: later requests get -4.
     int close();
 
     // Replaces the transfer (under the mutex); the same object changes nothing.
@@ -86,6 +92,8 @@ private:
     KVMutex m_mutex;
     std::atomic<std::uint32_t> m_heartbeatFailures{0};
     std::atomic<std::uint32_t> m_lastHeartbeatTime{0};
+    // Calls of close waiting for the mutex.
+    std::atomic<int> m_closesWaiting{0};
 };
 
 // ---- body lists ------------------------------------------------------------

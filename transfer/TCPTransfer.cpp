@@ -1,13 +1,17 @@
 #include "TCPTransfer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 #include "ByteBuffer.h"
 #include "CommandHead.h"
 #include "InetAddrAccess.h"
 #include "LogPrint.h"
 #include "NetSocket.h"
+#include "TimeValue.h"
 
 namespace
 {
@@ -87,8 +91,48 @@ int TCPTransfer::receivePiece(unsigned char* into, int size, int timeoutMs, bool
     return rc > 0 ? rc : -212;
 }
 
+namespace
+{
+
+// The first block of a payload: most replies fit in it. A longer payload
+// doubles the buffer each time it is full, so the buffer never holds more
+// than twice what has come (or the first block).
+constexpr std::int64_t kFirstPayloadBlock = 64 * 1024;
+
+// Replaces the buffer by a zeroed block of `size` bytes that starts with the
+// `held` bytes the buffer holds. False, the buffer unchanged, when the block
+// cannot be had.
+bool growBuffer(ByteBuffer& buffer, std::uint32_t held, std::int64_t size)
+{
+    if (size > std::numeric_limits<int>::max())
+        return false;
+    ByteBuffer larger;
+    if (!larger.allocate(static_cast<int>(size)))
+        return false;
+    buffer.setLength(held);
+    if (!larger.append(buffer.data(), held))
+        return false;
+    buffer = std::move(larger);
+    return true;
+}
+
+} // namespace
+
 int TCPTransfer::receiveFrame(ByteBuffer& buffer, int timeoutMs, bool timed)
 {
+    // One deadline for the whole frame: every piece waits only for what is
+    // left of the time-out, so a peer that sends a byte now and then cannot
+    // stretch the receive. A piece whose bytes are already there is still
+    // taken when no time is left.
+    const bool bounded = timed && timeoutMs >= 0;
+    const std::int64_t deadline = bounded ? currentTimeMillis() + timeoutMs : 0;
+    auto waitLeft = [&]() -> int {
+        if (!bounded)
+            return timeoutMs;
+        const std::int64_t left = deadline - currentTimeMillis();
+        return left > 0 ? static_cast<int>(left) : 0;
+    };
+
     if (!m_headComplete) {
         if (m_headParser.isNull())
             return -212;
@@ -99,7 +143,7 @@ int TCPTransfer::receiveFrame(ByteBuffer& buffer, int timeoutMs, bool timed)
             return -402;
         while (m_headBytesRead < static_cast<std::uint32_t>(headLength)) {
             int rc = receivePiece(m_headBuffer + m_headBytesRead, headLength - static_cast<int>(m_headBytesRead),
-                                  timeoutMs, timed);
+                                  waitLeft(), timed);
             if (rc < 0)
                 return rc;   // the bytes collected so far are kept
             m_headBytesRead += static_cast<std::uint32_t>(rc);
@@ -118,9 +162,13 @@ int TCPTransfer::receiveFrame(ByteBuffer& buffer, int timeoutMs, bool timed)
     if (m_pobjSocket == nullptr)
         return -4;
 
+    // The buffer holds the head and a first block of the payload; it grows
+    // as the payload's bytes come in, up to the announced length.
     const int headLength = static_cast<int>(m_headBytesRead);
     const std::int32_t payload = m_lastHead->getPayloadLength();
-    if (payload < 0 || !buffer.allocate(headLength + payload) ||
+    const std::int64_t firstBlock = std::min<std::int64_t>(payload, kFirstPayloadBlock);
+    if (payload < 0 || headLength + firstBlock > std::numeric_limits<int>::max() ||
+        !buffer.allocate(static_cast<int>(headLength + firstBlock)) ||
         !buffer.append(m_headBuffer, static_cast<std::uint32_t>(headLength))) {
         m_headComplete = false;
         return -2;
@@ -128,20 +176,31 @@ int TCPTransfer::receiveFrame(ByteBuffer& buffer, int timeoutMs, bool timed)
     std::memset(m_headBuffer, 0, sizeof m_headBuffer);
     m_headBytesRead = 0;
 
-    int got = 0;
+    std::int64_t got = 0;
     int result = 0;
     while (got < payload) {
-        int rc = receivePiece(buffer.data() + headLength + got, payload - got, timeoutMs, timed);
+        std::int64_t room = static_cast<std::int64_t>(buffer.room()) - headLength - got;
+        if (room <= 0) {
+            const std::int64_t block = std::min<std::int64_t>(payload, 2 * got);
+            if (!growBuffer(buffer, static_cast<std::uint32_t>(headLength + got), headLength + block)) {
+                result = -2;
+                break;
+            }
+            room = block - got;
+        }
+        const std::int64_t want = std::min<std::int64_t>(payload - got, room);
+        int rc = receivePiece(buffer.data() + headLength + got, static_cast<int>(want), waitLeft(), timed);
         if (rc < 0) {
-            buffer.setLength(static_cast<std::uint32_t>(headLength + got));
             result = rc;
             break;
         }
         got += rc;
     }
     m_headComplete = false;
-    if (result != 0)
+    if (result != 0) {
+        buffer.setLength(static_cast<std::uint32_t>(headLength + got));
         return result;
+    }
     buffer.setLength(static_cast<std::uint32_t>(headLength + payload));
     return 0;
 }

@@ -4,6 +4,12 @@
 // body length from it and yields exactly one message: its head bytes
 // followed by its body.
 //
+// The time-out of a timed receive bounds the whole frame (the rest of its
+// head and its payload), not each piece of it: a peer that sends a byte now
+// and then cannot hold a receive longer than the time-out. The receive
+// buffer grows as payload bytes arrive (up to the announced length), so a
+// head that announces much and sends little costs little memory.
+//
 // Framing state: collecting head -> head parsed -> payload read -> collecting
 // head. A head that the parser rejects, or whose payload length is above the
 // frame limit, stays in place: every later receive reports -402 again, so a

@@ -235,20 +235,24 @@ void DeviceMulticastRecvThread::handleCommand(const DeviceAccessParam&, const De
                 m_listener->onDeviceDiscovered(summary);
         }
     }
-    if (filter)
-        m_kept.push_back(summary);
+    if (filter) {
+        // isNewDevice has taken out a different summary of this ID.
+        auto [kept, added] = m_kept.insert(summary);
+        if (!added) {
+            m_kept.erase(kept);
+            m_kept.insert(summary);
+        }
+    }
 }
 
 bool DeviceMulticastRecvThread::isNewDevice(const DeviceSummaryInfo& summary)
 {
-    for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
-        if (it->getDeviceId() != summary.getDeviceId())
-            continue;
-        if (*it == summary)
-            return false;
-        m_kept.erase(it);
+    const auto kept = m_kept.find(summary);
+    if (kept == m_kept.end())
         return true;
-    }
+    if (*kept == summary)
+        return false;
+    m_kept.erase(kept);
     return true;
 }
 

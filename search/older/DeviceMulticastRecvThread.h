@@ -14,11 +14,13 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "AdapterAddressLookup.h"
 #include "DeviceAccessParam.h"
 #include "DeviceSummaryInfo.h"
+#include "FoundDeviceSets.h"
 #include "HostNetwork.h"
 #include "InetAddr.h"
 #include "IPv4RangeSet.h"
@@ -77,6 +79,12 @@ public:
     // Sockets open now.
     int openSocketCount() const { return m_openSockets.load(); }
 
+    // Filters and reports one decoded announcement, as the thread does for
+    // every datagram that decodes (public for the benchmarks, which feed it
+    // without sockets). Call it only while the thread is stopped.
+    void handleCommand(const DeviceAccessParam& access, const DeviceSummaryInfo& summary,
+                       const HostNetwork& network);
+
 protected:
     int run() override;
 
@@ -84,8 +92,6 @@ private:
     int openTransfers();
     int openTransfer(const std::string& adapterName, const InetAddr& group, SafePointer<ITransfer>& out);
     void closeTransfers();
-    void handleCommand(const DeviceAccessParam& access, const DeviceSummaryInfo& summary,
-                       const HostNetwork& network);
     bool isNewDevice(const DeviceSummaryInfo& summary);
     bool isInRange(std::uint32_t address) const;
 
@@ -94,7 +100,9 @@ private:
     IDeviceDiscoveryListener* m_listener = nullptr;
     KVMutex m_mutex;
     std::atomic<bool> m_filterOn{false};
-    std::vector<DeviceSummaryInfo> m_kept;
+    // The last reported summary of each device ID (while the filter is on),
+    // looked up by ID.
+    std::unordered_set<DeviceSummaryInfo, search::SummaryIdHash, search::SummaryIdEqual> m_kept;
     std::vector<std::string> m_adapterNames;
     InetAddr m_group;
     std::map<int, SafePointer<ITransfer>> m_transfers;

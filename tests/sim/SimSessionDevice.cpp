@@ -599,11 +599,19 @@ bool SimSessionDevice::handle(Connection& connection, const CommandHead& head, c
     }
     if (!bytes.empty())
         out.push_back({std::move(bytes), 0});
+    const int trickleMs = faulted ? fault.trickleMs : 0;
     for (const auto& o : out) {
         if (!pauseFor(o.delayMs))
             return false;
-        if (!connection.stream.sendAll(o.bytes))
-            return false;
+        if (trickleMs <= 0) {
+            if (!connection.stream.sendAll(o.bytes))
+                return false;
+            continue;
+        }
+        for (std::uint8_t byte : o.bytes) {
+            if (!pauseFor(trickleMs) || !connection.stream.sendAll(&byte, 1))
+                return false;
+        }
     }
     return true;
 }

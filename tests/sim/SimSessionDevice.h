@@ -13,7 +13,7 @@
 // (for the tests to inspect), and can be scripted to misbehave on the next
 // request of a given command: answer with another code, send foreign replies
 // first, leave a record out, corrupt the check byte, split the head, answer
-// late, stay silent, or close the connection.
+// late, stay silent, close the connection, or send its bytes one at a time.
 
 #include <atomic>
 #include <condition_variable>
@@ -100,6 +100,7 @@ struct SessionFault
         Close,           // close the connection instead of replying
         GarbageBody,     // the reply's body is not XML
         Raw,             // send `raw` instead of the reply
+        Trickle,         // the reply as usual (paced by `trickleMs`, below)
     };
 
     Kind kind = Kind::ReplyCode;
@@ -110,6 +111,10 @@ struct SessionFault
     std::size_t splitAt = 10;
     std::string element;
     Bytes raw;
+    // Above 0 (any kind): every byte that the fault sends goes out alone,
+    // this many milliseconds after the one before it; a device that stops
+    // ends the trickle.
+    int trickleMs = 0;
 };
 
 class SimSessionDevice

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <sys/socket.h>
@@ -360,6 +361,92 @@ TEST(TransferTest, TcpUntimedReceive)
     // Non-blocking socket and nothing there: would block.
     ASSERT_TRUE(link.transfer.getSocket()->setNonBlocking(true));
     EXPECT_EQ(link.transfer.recvCommand(in), -238);
+}
+
+TEST(TransferTest, TcpTimeOutBoundsTheWholeFrame)
+{
+    // A peer that sends one byte every 20 ms: each byte comes well within
+    // the time-out, the frame never does. Waited for piece by piece, the
+    // receive would last as long as the peer keeps sending (about 8 s).
+    constexpr int kTimeoutMs = 300;
+    std::vector<unsigned char> frame = headBytes(1, 1, 11001, 0, 400);
+    frame.resize(24 + 400, 'p');
+    struct Case
+    {
+        const char* what;
+        std::size_t atOnce;   // bytes sent before the trickle
+    } cases[] = {{"head at once, then the payload a byte at a time", 24},
+                 {"head and payload a byte at a time", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FramedLink link;
+        ASSERT_TRUE(link.make());
+        if (c.atOnce > 0)
+            link.write(frame, 0, c.atOnce);
+        std::atomic<bool> done{false};
+        std::thread trickle([&] {
+            for (std::size_t i = c.atOnce; i < frame.size() && !done.load(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                link.peer->sendAll(&frame[i], 1);
+            }
+        });
+        ByteBuffer in;
+        InetAddr from;
+        const auto start = std::chrono::steady_clock::now();
+        const int rc = link.transfer.recvCommand(in, kTimeoutMs, from);
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        done = true;
+        trickle.join();
+        EXPECT_EQ(rc, -213);
+        // Not before the time-out (a millisecond clock may round it down by
+        // one), and not much after it.
+        EXPECT_GE(elapsed, kTimeoutMs - 2);
+        EXPECT_LT(elapsed, 3 * kTimeoutMs);
+    }
+}
+
+TEST(TransferTest, TcpBufferGrowsAsThePayloadArrives)
+{
+    ByteBuffer in;
+    InetAddr from;
+    {
+        // The largest payload allowed is announced and 10 bytes come: the
+        // buffer holds about what came, not what was announced.
+        FramedLink link;
+        ASSERT_TRUE(link.make());
+        link.write(headBytes(1, 1, 11001, 0, static_cast<std::int32_t>(TCPTransfer::kDefaultMaxPayload)));
+        link.write(std::vector<unsigned char>(10, 'p'));
+        EXPECT_EQ(link.transfer.recvCommand(in, 200, from), -213);
+        EXPECT_EQ(in.length(), 34u);
+        EXPECT_LE(in.capacity(), 24u + 64u * 1024u);
+    }
+    {
+        // 200,000 of 1 MiB come: the buffer is at most twice what came.
+        FramedLink link;
+        ASSERT_TRUE(link.make());
+        link.write(headBytes(1, 1, 11001, 0, 1024 * 1024));
+        std::thread writer([&] { link.write(std::vector<unsigned char>(200000, 'p')); });
+        EXPECT_EQ(link.transfer.recvCommand(in, 500, from), -213);
+        writer.join();
+        EXPECT_EQ(in.length(), 24u + 200000u);
+        EXPECT_LE(in.capacity(), 24u + 2u * 200000u);
+    }
+    // Payloads around the first block and its doublings arrive whole, byte
+    // for byte, in a buffer the size of the message.
+    for (std::uint32_t size : {1u, 65535u, 65536u, 65537u, 131073u, 3u * 1024u * 1024u + 5u}) {
+        SCOPED_TRACE(size);
+        FramedLink link;
+        ASSERT_TRUE(link.make());
+        std::vector<unsigned char> msg = headBytes(1, 1, 11001, 0, static_cast<std::int32_t>(size));
+        for (std::uint32_t i = 0; i < size; ++i)
+            msg.push_back(static_cast<unsigned char>(i * 131u + i / 251u));
+        std::thread writer([&] { link.write(msg); });
+        EXPECT_EQ(link.transfer.recvCommand(in, 5000, from), 0);
+        writer.join();
+        EXPECT_EQ(in.capacity(), 24u + size);
+        EXPECT_TRUE(bufferBytes(in) == msg);
+    }
 }
 
 TEST(TransferTest, TcpSendsAndAcceptsThroughTransfers)
