@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -108,8 +109,14 @@ TEST(XmlText, NothingDependsOnTheProcessLocale)
             break;
         }
     }
-    if (chosen == nullptr)
+    if (chosen == nullptr) {
+        // scripts/install-deps.sh generates de_DE.UTF-8; under CI=true a
+        // machine without it fails here rather than skipping in silence.
+        const char* ci = std::getenv("CI");
+        if (ci != nullptr && std::string(ci) == "true")
+            GTEST_FAIL() << "no locale with a decimal comma is installed (scripts/install-deps.sh makes de_DE.UTF-8)";
         GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
     EXPECT_EQ(formatDouble(1.5), "1.500000");
     double value = 0;
     EXPECT_TRUE(parseDouble("2.25", value));
