@@ -28,6 +28,14 @@ void setProperty(TiXmlElement& element, const char* name, const std::string& val
 void setProperty(TiXmlElement& element, const char* name, const char* value);
 void setProperty(TiXmlElement& element, const char* name, float value);
 void setProperty(TiXmlElement& element, const char* name, double value);
+// The same with the name as a string: TinyXML then looks it up among the
+// element's attributes by length first.
+void setProperty(TiXmlElement& element, const std::string& name, int value);
+void setProperty(TiXmlElement& element, const std::string& name, std::int64_t value);
+void setProperty(TiXmlElement& element, const std::string& name, bool value);
+void setProperty(TiXmlElement& element, const std::string& name, const std::string& value);
+void setProperty(TiXmlElement& element, const std::string& name, const char* value);
+void setProperty(TiXmlElement& element, const std::string& name, double value);
 
 // A new empty child with that tag, appended last; the parent owns it.
 TiXmlElement& appendChild(TiXmlElement& parent, const char* tag);

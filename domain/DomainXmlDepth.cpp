@@ -43,6 +43,7 @@ public:
           m_maxChildren(orUnbounded(limits.maxChildren)),
           m_maxTreeBytes(orUnbounded(limits.maxTreeBytes))
     {
+        classifyBytes();
     }
 
     TextShape run(const char* p)
@@ -180,20 +181,62 @@ private:
     bool isAlnumClass(unsigned char b) const { return std::isalnum(b) != 0; }
 #endif
 
-    bool isWhiteSpace(char c) const
+    // The classes of every byte, looked up once per walk (the walk reads
+    // every byte of the text through them).
+    enum : unsigned char
     {
-        return isSpaceClass(static_cast<unsigned char>(c)) || c == '\n' || c == '\r';
+        kSpace = 1,          // TinyXML's white space: isspace, '\n' and '\r'
+        kName = 2,           // inside a name: letters and digits (every byte from 127 up), "_-.:"
+        kStopLegacy = 4,     // ends a run of plain text bytes: the end, '&'
+        kStopUtf8 = 8,       // the same in UTF-8, and the lead byte of a multi-byte sequence
+    };
+    // The table follows the C library's classes of the locale in force; it is
+    // kept per thread for the last class table it was made from (a locale's
+    // tables stay where they are once loaded).
+    struct ByteClasses
+    {
+        const void* source = nullptr;
+        unsigned char classes[256];
+    };
+    void classifyBytes()
+    {
+        thread_local ByteClasses cache;
+#if defined(__GLIBC__)
+        const void* source = m_ctype;
+#else
+        const void* source = &cache;  // no table to key on: made every time
+        cache.source = nullptr;
+#endif
+        if (cache.source != source) {
+            makeClasses(cache.classes);
+            cache.source = source;
+        }
+        m_class = cache.classes;
     }
+    void makeClasses(unsigned char (&table)[256]) const
+    {
+        for (int i = 0; i < 256; ++i) {
+            const auto b = static_cast<unsigned char>(i);
+            unsigned char c = 0;
+            if (b != 0 && (isSpaceClass(b) || b == '\n' || b == '\r'))
+                c |= kSpace;
+            if (b != 0 && (b >= 127 || isAlnumClass(b) || b == '_' || b == '-' || b == '.' || b == ':'))
+                c |= kName;
+            if (b == 0 || b == '&')
+                c |= kStopLegacy | kStopUtf8;
+            if (TiXmlBase::utf8ByteTable[b] != 1)
+                c |= kStopUtf8;
+            table[b] = c;
+        }
+    }
+    unsigned char classOf(char c) const { return m_class[static_cast<unsigned char>(c)]; }
+
+    bool isWhiteSpace(char c) const { return (classOf(c) & kSpace) != 0; }
     // Bytes from 127 up count as letters.
     bool isAlpha(char c) const
     {
         const auto b = static_cast<unsigned char>(c);
         return b < 127 ? isAlphaClass(b) : true;
-    }
-    bool isAlphaNum(char c) const
-    {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 127 ? isAlnumClass(b) : true;
     }
     static bool startsWith(const char* p, const char* tag)
     {
@@ -241,7 +284,7 @@ private:
                     p += 3;
                     continue;
                 }
-                if (!isWhiteSpace(*p))
+                if ((m_class[u[0]] & kSpace) == 0)
                     break;
                 ++p;
             }
@@ -333,7 +376,13 @@ private:
     const char* readText(const char* p, char end, std::string* out) const
     {
         const bool utf8 = m_encoding == Encoding::Utf8;
+        const unsigned char stop = utf8 ? kStopUtf8 : kStopLegacy;
         while (p != nullptr) {
+            if (out == nullptr) {
+                // A run of plain bytes at once.
+                while ((classOf(*p) & stop) == 0 && *p != end)
+                    ++p;
+            }
             const auto b = static_cast<unsigned char>(*p);
             if (b == 0 || *p == end)
                 break;
@@ -358,22 +407,26 @@ private:
     {
         if (p == nullptr || *p == '\0' || !(isAlpha(*p) || *p == '_'))
             return nullptr;
-        while (*p != '\0' && (isAlphaNum(*p) || *p == '_' || *p == '-' || *p == '.' || *p == ':'))
+        while ((classOf(*p) & kName) != 0)
             ++p;
         return p;
     }
 
-    // name = 'value' | "value" | value
+    // name = 'value' | "value" | value, from the name on (both callers have
+    // skipped the white space before it).
     const char* attribute(const char* p, std::string* value) const
     {
-        p = skipWhiteSpace(p);
         p = readName(p);
         if (p == nullptr || *p == '\0')
             return nullptr;
-        p = skipWhiteSpace(p);
+        // Mostly name="value": nothing to skip around the '='.
+        if (*p != '=')
+            p = skipWhiteSpace(p);
         if (p == nullptr || *p != '=')
             return nullptr;
-        p = skipWhiteSpace(p + 1);
+        ++p;
+        if (*p != '"' && *p != '\'')
+            p = skipWhiteSpace(p);
         if (p == nullptr)
             return nullptr;
         if (*p == '\'' || *p == '"')
@@ -612,11 +665,20 @@ private:
 #if defined(__GLIBC__)
     const unsigned short* const m_ctype = *__ctype_b_loc();
 #endif
+    const unsigned char* m_class = nullptr;
     Encoding m_encoding = Encoding::Unknown;
     TextShape m_shape;
     std::size_t m_topLevelElements = 0;
-    // The elements open now, outermost first.
-    std::vector<Open> m_open;
+    // The elements open now, outermost first: a stack kept per thread, so
+    // that a walk allocates nothing once the thread has walked a text as deep.
+    std::vector<Open>& m_open = openStack();
+
+    static std::vector<Open>& openStack()
+    {
+        thread_local std::vector<Open> stack;
+        stack.clear();
+        return stack;
+    }
 };
 } // namespace
 

@@ -2,6 +2,9 @@
 
 #include <tinyxml.h>
 
+#include <cstring>
+#include <type_traits>
+
 #include "DomainXmlAccess.h"
 #include "DomainXmlText.h"
 
@@ -234,8 +237,19 @@ bool DomainXmlNode::parseDocument(TiXmlDocument& document, std::string_view text
                                   const kv::xmltext::ShapeLimits& limits, kv::xmltext::TextShape& shape)
 {
     constexpr std::size_t kPadding = 4;  // the longest UTF-8 sequence
+    // The copy is kept per thread for the next text, unless it grew large.
+    constexpr std::size_t kKeptCopy = 64 * 1024;
+    thread_local std::string padded;
+    struct Release
+    {
+        ~Release()
+        {
+            if (padded.capacity() > kKeptCopy)
+                std::string().swap(padded);
+        }
+    } release;
     text = text.substr(0, text.find('\0'));
-    std::string padded;
+    padded.clear();
     padded.reserve(text.size() + kPadding);
     padded.append(text);
     padded.append(kPadding, '\0');
@@ -248,6 +262,9 @@ bool DomainXmlNode::parseDocument(TiXmlDocument& document, std::string_view text
     shape = kv::xmltext::scanTextShape(padded.c_str(), bounded);
     if (shape.over != kv::xmltext::ShapeBound::None)
         return false;
+    // Nothing reads the row and column TinyXML notes for every node; a tab
+    // size of 0 spares it counting them.
+    document.SetTabSize(0);
     document.Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     return !document.Error();
 }
@@ -337,16 +354,42 @@ bool getProperty(const TiXmlElement& element, const char* name, double& value)
     return true;
 }
 
+namespace
+{
+// TinyXML's attribute writes by name (a C string, or a string that its lookup
+// compares by length first); the value forms are the same for both.
+template <class Name>
+void setIntText(TiXmlElement& element, const Name& name, std::int64_t value)
+{
+    char buffer[xmltext::kIntTextMax];
+    const int length = xmltext::formatInt64(value, buffer);
+    if constexpr (std::is_same_v<Name, std::string>)
+        element.SetAttribute(name, std::string(buffer, static_cast<std::size_t>(length)));
+    else
+        element.SetAttribute(name, buffer);
+}
+template <class Name>
+void setDoubleText(TiXmlElement& element, const Name& name, double value)
+{
+    char buffer[xmltext::kDoubleTextMax];
+    const int length = xmltext::formatDouble(value, buffer);
+    if constexpr (std::is_same_v<Name, std::string>)
+        element.SetAttribute(name, std::string(buffer, static_cast<std::size_t>(length)));
+    else
+        element.SetAttribute(name, buffer);
+}
+const std::string kTrue = "true";
+const std::string kFalse = "false";
+} // namespace
+
 void setProperty(TiXmlElement& element, const char* name, int value)
 {
-    setProperty(element, name, static_cast<std::int64_t>(value));
+    setIntText(element, name, value);
 }
 
 void setProperty(TiXmlElement& element, const char* name, std::int64_t value)
 {
-    char buffer[xmltext::kIntTextMax];
-    xmltext::formatInt64(value, buffer);
-    element.SetAttribute(name, buffer);
+    setIntText(element, name, value);
 }
 
 void setProperty(TiXmlElement& element, const char* name, bool value)
@@ -366,14 +409,46 @@ void setProperty(TiXmlElement& element, const char* name, const char* value)
 
 void setProperty(TiXmlElement& element, const char* name, float value)
 {
-    setProperty(element, name, static_cast<double>(value));
+    setDoubleText(element, name, static_cast<double>(value));
 }
 
 void setProperty(TiXmlElement& element, const char* name, double value)
 {
-    char buffer[xmltext::kDoubleTextMax];
-    xmltext::formatDouble(value, buffer);
-    element.SetAttribute(name, buffer);
+    setDoubleText(element, name, value);
+}
+
+void setProperty(TiXmlElement& element, const std::string& name, int value)
+{
+    setIntText(element, name, value);
+}
+
+void setProperty(TiXmlElement& element, const std::string& name, std::int64_t value)
+{
+    setIntText(element, name, value);
+}
+
+void setProperty(TiXmlElement& element, const std::string& name, bool value)
+{
+    element.SetAttribute(name, value ? kTrue : kFalse);
+}
+
+void setProperty(TiXmlElement& element, const std::string& name, const std::string& value)
+{
+    // Up to a zero byte, as the C string form writes it.
+    if (std::strlen(value.c_str()) == value.size())
+        element.SetAttribute(name, value);
+    else
+        element.SetAttribute(name, std::string(value.c_str()));
+}
+
+void setProperty(TiXmlElement& element, const std::string& name, const char* value)
+{
+    element.SetAttribute(name, std::string(value != nullptr ? value : ""));
+}
+
+void setProperty(TiXmlElement& element, const std::string& name, double value)
+{
+    setDoubleText(element, name, value);
 }
 
 TiXmlElement& appendChild(TiXmlElement& parent, const char* tag)

@@ -359,6 +359,7 @@ RecordTable TableBuilder::finish(const char* const* order, std::size_t count)
         d.kind = kindOf(d.type, d.raw);
         d.s = resolve(d.kind, m_record, d.raw);
         d.tag = d.s.name != nullptr ? d.s.name : d.fieldName;
+        d.tagName = d.tag;
         capabilities = capabilities || d.raw.capability != nullptr;
     }
     if (capabilities)
@@ -425,18 +426,20 @@ void store(const FieldDesc& f, void* record, M&& value)
     else
         at<V>(record, f) = std::forward<M>(value);
 }
-void storeText(const FieldDesc& f, void* record, const char* text)
+void storeText(const FieldDesc& f, void* record, std::string_view text)
 {
     if (f.type == ValueType::Fixed) {
+        // The text is a whole C string (an attribute's value or a preset).
+        const char* chars = text.data();
         if (f.setter != nullptr && f.s.viaSetter == Tri::Yes)
-            f.setter(record, &text);
+            f.setter(record, &chars);
         else
-            (void)assignFixed(&at<char>(record, f), f.fixedSize, text);
+            (void)assignFixed(&at<char>(record, f), f.fixedSize, chars);
     } else if (f.setter != nullptr && f.s.viaSetter == Tri::Yes) {
-        const std::string value(text != nullptr ? text : "");
+        const std::string value(text);
         f.setter(record, &value);
     } else {
-        at<std::string>(record, f) = text != nullptr ? text : "";  // reuses the string's storage
+        at<std::string>(record, f).assign(text.data(), text.size());  // reuses the string's storage
     }
 }
 
@@ -502,10 +505,42 @@ void storeNested(const FieldDesc& f, void* record, Fresh& fresh)
         f.nested->moveAssign(static_cast<char*>(record) + f.offset, fresh.get());
 }
 
+// The attributes of one element as its fields look them up. A record's
+// attributes are written in the order of its fields, so the one after the
+// last found is the usual next hit; any other is looked up from the first.
+// Attribute names are unique within an element, so this finds what the
+// element's own lookup finds.
+class AttributeCursor
+{
+public:
+    explicit AttributeCursor(const TiXmlElement& element) : m_element(element), m_next(element.FirstAttribute()) {}
+
+    const TiXmlAttribute* find(const char* name)
+    {
+        if (m_next != nullptr && std::strcmp(m_next->Name(), name) == 0)
+            return take(m_next);
+        for (const TiXmlAttribute* a = m_element.FirstAttribute(); a != nullptr; a = a->Next()) {
+            if (std::strcmp(a->Name(), name) == 0)
+                return take(a);
+        }
+        return nullptr;
+    }
+
+private:
+    const TiXmlAttribute* take(const TiXmlAttribute* found)
+    {
+        m_next = found->Next();
+        return found;
+    }
+
+    const TiXmlElement& m_element;
+    const TiXmlAttribute* m_next;
+};
+
 // ---- writing
 void writeAttribute(const FieldDesc& f, const void* record, TiXmlElement& element)
 {
-    const char* tag = f.tag;
+    const std::string& tag = f.tagName;
     switch (f.type) {
     case ValueType::Int32:
         xml::setProperty(element, tag, at<std::int32_t>(record, f));
@@ -642,43 +677,40 @@ bool writeField(const RecordTable& table, const FieldDesc& f, const void* record
 }
 
 // ---- reading
-bool readAttribute(const RecordTable& table, const FieldDesc& f, const TiXmlElement& element, void* record)
+// A missing attribute read as the field's reset value: the fallback when one
+// is given, else 0 for integers and the preset for the others.
+void storeMissing(const FieldDesc& f, void* record)
 {
-    const Settings& s = f.s;
-    const char* text = element.Attribute(f.tag);
-    if (text == nullptr) {
-        attributeMissing(s, table.mapperName, f.tag);
-        if (s.missing == Missing::Keep)
-            return true;
-        if (s.missing == Missing::Fail)
-            return false;
-        const Scalar& v = f.hasFallback ? f.fallback : f.preset;
-        switch (f.type) {
-        case ValueType::Int32:
-        case ValueType::UInt16:
-        case ValueType::UInt8:
-        case ValueType::Int64:
-            // The integer read gives 0 for a missing attribute.
-            storeInteger(f, record, f.hasFallback ? v.integer : 0);
-            break;
-        case ValueType::Bool:
-            store(f, record, v.integer != 0);
-            break;
-        case ValueType::Float:
-            store(f, record, static_cast<float>(v.real));
-            break;
-        case ValueType::Double:
-            store(f, record, v.real);
-            break;
-        case ValueType::String:
-        case ValueType::Fixed:
-            storeText(f, record, v.text != nullptr ? v.text : "");
-            break;
-        default:
-            break;
-        }
-        return true;
+    const Scalar& v = f.hasFallback ? f.fallback : f.preset;
+    switch (f.type) {
+    case ValueType::Int32:
+    case ValueType::UInt16:
+    case ValueType::UInt8:
+    case ValueType::Int64:
+        // The integer read gives 0 for a missing attribute.
+        storeInteger(f, record, f.hasFallback ? v.integer : 0);
+        break;
+    case ValueType::Bool:
+        store(f, record, v.integer != 0);
+        break;
+    case ValueType::Float:
+        store(f, record, static_cast<float>(v.real));
+        break;
+    case ValueType::Double:
+        store(f, record, v.real);
+        break;
+    case ValueType::String:
+    case ValueType::Fixed:
+        storeText(f, record, v.text != nullptr ? v.text : "");
+        break;
+    default:
+        break;
     }
+}
+
+// The text of a present attribute into its field.
+void storePresent(const FieldDesc& f, void* record, const char* text)
+{
     switch (f.type) {
     case ValueType::Bool: {
         bool value = f.preset.integer != 0;
@@ -709,17 +741,34 @@ bool readAttribute(const RecordTable& table, const FieldDesc& f, const TiXmlElem
     }
     case ValueType::String:
     case ValueType::Fixed:
-        storeText(f, record, text);
+        storeText(f, record, text);  // up to a zero byte that an entity may have made
         break;
     default:
         break;
     }
+}
+
+bool readAttribute(const RecordTable& table, const FieldDesc& f, AttributeCursor& attributes, void* record)
+{
+    const Settings& s = f.s;
+    const TiXmlAttribute* attribute = attributes.find(f.tag);
+    if (attribute != nullptr) {
+        storePresent(f, record, attribute->Value());
+        return true;
+    }
+    attributeMissing(s, table.mapperName, f.tag);
+    if (s.missing == Missing::Keep)
+        return true;
+    if (s.missing == Missing::Fail)
+        return false;
+    storeMissing(f, record);
     return true;
 }
 
-bool readCsv(const RecordTable& table, const FieldDesc& f, const TiXmlElement& element, void* record)
+bool readCsv(const RecordTable& table, const FieldDesc& f, AttributeCursor& attributes, void* record)
 {
-    const char* text = element.Attribute(f.tag);
+    const TiXmlAttribute* attribute = attributes.find(f.tag);
+    const char* text = attribute != nullptr ? attribute->Value() : nullptr;
     if (text == nullptr) {
         attributeMissing(f.s, table.mapperName, f.tag);
         if (f.s.missing == Missing::Keep)
@@ -869,7 +918,8 @@ void readCapability(const RecordTable& table, const FieldDesc& f, const TiXmlEle
         (void)assignFixed(part(c.unit), c.unitSize, v.unit.c_str());
 }
 
-bool readField(const RecordTable& table, const FieldDesc& f, const TiXmlElement& element, void* record)
+bool readField(const RecordTable& table, const FieldDesc& f, const TiXmlElement& element, AttributeCursor& attributes,
+               void* record)
 {
     if (f.s.unmapped == Tri::Yes || f.s.noRead == Tri::Yes)
         return true;
@@ -879,10 +929,10 @@ bool readField(const RecordTable& table, const FieldDesc& f, const TiXmlElement&
     } else {
         switch (f.kind) {
         case Kind::Attribute:
-            ok = readAttribute(table, f, element, record);
+            ok = readAttribute(table, f, attributes, record);
             break;
         case Kind::Csv:
-            ok = readCsv(table, f, element, record);
+            ok = readCsv(table, f, attributes, record);
             break;
         case Kind::ValueItems:
             ok = readValueItems(f, element, record);
@@ -972,8 +1022,9 @@ bool writeFields(const RecordTable& table, const void* record, TiXmlElement& ele
 
 bool readFields(const RecordTable& table, const TiXmlElement& element, void* record)
 {
+    AttributeCursor attributes(element);
     for (const FieldDesc& f : table.fields) {
-        if (!readField(table, f, element, record))
+        if (!readField(table, f, element, attributes, record))
             return false;
     }
     return true;

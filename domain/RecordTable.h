@@ -134,6 +134,7 @@ struct FieldDesc
 {
     const char* fieldName = nullptr;
     const char* tag = nullptr;  // attribute name or child tag
+    std::string tagName;        // the same, for TinyXML's attribute lookups by string
     std::size_t offset = 0;     // of the member within the record
     std::size_t fixedSize = 0;  // FixedText<N>: N
     ValueType type = ValueType::Int32;
