@@ -41,7 +41,7 @@ struct XmlBodyLimits
     // short as it gets) 23; what passes it is a body of denser elements, or
     // one whose empty items each make a whole default record.
     std::size_t memoryPerByte = 24;
-    std::size_t memoryFloor = 256u << 10;
+    std::size_t memoryFloor = 128u << 10;
 };
 
 // Why a body was refused.
