@@ -77,3 +77,20 @@ function(kv_record_area_build target)
     target_precompile_headers(${target} REUSE_FROM kv_record_pch)
   endif()
 endfunction()
+
+# kv_area_headers(target name folder): every header of a record area folder,
+# as #include lines in <name>_headers.inc in the target's build folder, for
+# the area's registration file (domain/registry/AreaRegistration.h). A header
+# added to the folder is picked up when CMake runs again, which the build
+# does by itself (CONFIGURE_DEPENDS); the file changes only when the list does.
+function(kv_area_headers target name folder)
+  file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
+  list(SORT headers)
+  set(content "// Made by the build (kv_area_headers): every header of ${folder}.\n")
+  foreach(header IN LISTS headers)
+    get_filename_component(file ${header} NAME)
+    string(APPEND content "#include \"${file}\"\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}_headers.inc CONTENT "${content}" @ONLY)
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()

@@ -15,7 +15,6 @@
 #include <cstdint>
 
 #include "BaseDomain.h"
-#include "DomainRegistration.h"
 
 namespace kv::rec
 {
@@ -47,7 +46,6 @@ public:
     static constexpr int kTypeId = 416;
     static constexpr const char* kClassName = "DataBuffer";
     static constexpr const char* kElementName = "DataBuffer";
-    static constexpr unsigned kRegistryFlags = DomainRegistration::NestedOnly | DomainRegistration::NoMapper;
     using Xml = void;
 
     DataBuffer() noexcept : BaseDomain(kTypeId) {}
@@ -71,7 +69,6 @@ public:
     static constexpr int kTypeId = 80;
     static constexpr const char* kClassName = "ComData";
     static constexpr const char* kElementName = "ComData";
-    static constexpr unsigned kRegistryFlags = DomainRegistration::NestedOnly | DomainRegistration::NoMapper;
     using Xml = void;
 
     ComData() noexcept : BaseDomain(kTypeId) {}

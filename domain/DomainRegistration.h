@@ -1,25 +1,19 @@
 #pragma once
 // The seam between the record areas and the type registry.
 //
-// Each record area (domain/ itself and every model/<area>/ library) lists its
-// records in ONE function of its own,
+// Each record area (domain/ itself and every model/<area>/ folder) has ONE
+// registration function,
 //
 //     void register<Area>Domains(std::vector<DomainRegistration>& out);
 //
-// which appends one DomainRegistration per record class of the area (the
-// core records: registerCoreDomains in CoreDomains.h). The registry library
-// links the area libraries and calls these functions; there is no static
-// initialisation and no dependency from an area back to the registry.
+// made from the type table (AreaRegistration.h): one DomainRegistration per
+// line of the table in the area, in the table's order. The registry calls
+// these functions; there is no static initialisation.
 //
-// An entry says how to make a record, its list container and its mapper. The
-// registry's own table stays the authority on element names, list keys and
-// which type ids are rows; `elementName` is given so that the two can be
-// checked against each other in tests.
-//
-// Entries flagged NestedOnly are record types outside the registry's table
-// (they travel only inside other records): the registry must not make them by
-// name, give them an element name or a mapper by type id; they are listed so
-// that type ids can be checked for uniqueness. Such entries have no list
+// An entry says how to make a record, its list container and its mapper.
+// Entries flagged NestedOnly are the table's lines without a row (the record
+// travels only inside other records): the registry never makes them by name,
+// gives them an element name or a mapper by type id, and they have no list
 // container (createList is null). Entries flagged NoMapper have no mapper
 // (createMapper is null).
 
@@ -57,34 +51,26 @@ template <class T>
 concept HasMapperType = requires { typename T::Xml; } && !std::is_void_v<typename T::Xml>;
 }
 
-// The entry of record class T, from the facts the class declares:
-// T::kTypeId, T::kClassName, T::kElementName, T::kRegistryFlags and the
-// mapper type T::Xml (void or absent for none). Records declared with the
-// record engine (RecordDecl.h) declare all of these.
-template <class T>
+// The entry of record class T, from the facts the class declares (T::kTypeId,
+// T::kClassName, T::kElementName and the mapper type T::Xml, void or absent
+// for none) and whether its line of the table is a row.
+template <class T, bool Nested>
 DomainRegistration makeDomainRegistration()
 {
     DomainRegistration r{};
     r.typeId = T::kTypeId;
     r.className = T::kClassName;
     r.elementName = T::kElementName;
-    r.flags = T::kRegistryFlags;
+    r.flags = Nested ? DomainRegistration::NestedOnly : DomainRegistration::None;
     r.recordSize = sizeof(T);
-    r.listSize = sizeof(DomainVectorContainer<T>);
     r.createRecord = +[]() -> BaseDomain* { return new T(); };
-    if constexpr ((T::kRegistryFlags & DomainRegistration::NestedOnly) == 0)
+    if constexpr (!Nested) {
+        r.listSize = sizeof(DomainVectorContainer<T>);
         r.createList = +[]() -> BaseDomain* { return new DomainVectorContainer<T>(); };
-    if constexpr (kv::rec::HasMapperType<T> && (T::kRegistryFlags & DomainRegistration::NoMapper) == 0) {
-        r.createMapper = +[]() -> IDomainXml* { return new typename T::Xml(); };
-    } else {
-        r.flags |= DomainRegistration::NoMapper;
     }
+    if constexpr (kv::rec::HasMapperType<T>)
+        r.createMapper = +[]() -> IDomainXml* { return new typename T::Xml(); };
+    else
+        r.flags |= DomainRegistration::NoMapper;
     return r;
-}
-
-// Shorthand: appends the entries of record classes Ts... in order.
-template <class... Ts>
-void appendDomainRegistrations(std::vector<DomainRegistration>& out)
-{
-    (out.push_back(makeDomainRegistration<Ts>()), ...);
 }

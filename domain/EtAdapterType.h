@@ -5,4 +5,4 @@
 
 #define KV_EtAdapterType_FIELDS(F) F(int32_t, Type)
 
-KV_RECORD(EtAdapterType, BaseDomain, 1096, KV_EtAdapterType_FIELDS, kv::element("AdapterType"))
+KV_RECORD(EtAdapterType, BaseDomain, 1096, KV_EtAdapterType_FIELDS)

@@ -9,7 +9,6 @@ public:
     static constexpr int kTypeId = 1067;
     static constexpr const char* kClassName = "EtCOMWriteData";
     static constexpr const char* kElementName = "EtCOMWriteData";
-    static constexpr unsigned kRegistryFlags = DomainRegistration::NestedOnly | DomainRegistration::NoMapper;
     using Xml = void;
 
     EtCOMWriteData() noexcept : BaseDomain(kTypeId) {}

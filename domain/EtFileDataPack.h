@@ -11,7 +11,6 @@ public:
     static constexpr int kTypeId = 1125;
     static constexpr const char* kClassName = "EtFileDataPack";
     static constexpr const char* kElementName = "EtFileDataPack";
-    static constexpr unsigned kRegistryFlags = DomainRegistration::NestedOnly | DomainRegistration::NoMapper;
     using Xml = void;
 
     EtFileDataPack() noexcept : BaseDomain(kTypeId) {}

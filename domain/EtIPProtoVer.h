@@ -5,4 +5,4 @@
 
 #define KV_EtIPProtoVer_FIELDS(F) F(int32_t, IPProtoVer)
 
-KV_RECORD(EtIPProtoVer, BaseDomain, 1097, KV_EtIPProtoVer_FIELDS, kv::element("IPProtoVer"))
+KV_RECORD(EtIPProtoVer, BaseDomain, 1097, KV_EtIPProtoVer_FIELDS)

@@ -12,4 +12,4 @@
     F(std::string, PTZOperation)                                                      \
     F(std::string, Name)
 
-KV_RECORD(EtPTZOperation, BaseDomain, 1009, KV_EtPTZOperation_FIELDS, kv::element("PTZOperation"))
+KV_RECORD(EtPTZOperation, BaseDomain, 1009, KV_EtPTZOperation_FIELDS)

@@ -5,4 +5,4 @@
 
 #define KV_EtResult_FIELDS(F) F(int32_t, Code)
 
-KV_RECORD(EtResult, BaseDomain, 801, KV_EtResult_FIELDS, kv::element("Result"))
+KV_RECORD(EtResult, BaseDomain, 801, KV_EtResult_FIELDS)

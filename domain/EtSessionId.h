@@ -5,4 +5,4 @@
 
 #define KV_EtSessionId_FIELDS(F) F(int32_t, SessionId)
 
-KV_RECORD(EtSessionId, BaseDomain, 1023, KV_EtSessionId_FIELDS, kv::element("SessionId"))
+KV_RECORD(EtSessionId, BaseDomain, 1023, KV_EtSessionId_FIELDS)

@@ -43,24 +43,25 @@ BaseDomain* DomainFactory::createDomainContainer(const std::string& name)
         if (key.size() > kListSuffix.size() && key.ends_with(kListSuffix))
             row = findDomainTypeRowByRecordKey(key.substr(0, key.size() - kListSuffix.size()));
     }
-    const DomainRegistration* entry = row ? findDomainRegistration(row->typeId) : nullptr;
-    if (entry == nullptr || entry->createList == nullptr)
+    if (row == nullptr)
         return missing(name);
+    // Every row is served by its area's entry (DomainRegistry.h).
+    const DomainRegistration& entry = *findDomainRegistration(row->typeId);
     // A received body pays for every record it makes (DecodeBudget.h).
-    if (!kv::rec::DecodeBudget::chargeCurrent(entry->listSize))
+    if (!kv::rec::DecodeBudget::chargeCurrent(entry.listSize))
         return nullptr;
-    return entry->createList();
+    return entry.createList();
 }
 
 BaseDomain* DomainFactory::createSingleDomain(const std::string& name)
 {
     const DomainTypeRow* row = findDomainTypeRowByRecordKey(name);
-    const DomainRegistration* entry = row ? findDomainRegistration(row->typeId) : nullptr;
-    if (entry == nullptr)
+    if (row == nullptr)
         return missing(name);
-    if (!kv::rec::DecodeBudget::chargeCurrent(entry->recordSize))
+    const DomainRegistration& entry = *findDomainRegistration(row->typeId);
+    if (!kv::rec::DecodeBudget::chargeCurrent(entry.recordSize))
         return nullptr;
-    return entry->createRecord();
+    return entry.createRecord();
 }
 
 bool getDomainName(int typeId, std::string& name)

@@ -9,18 +9,44 @@
 namespace {
 
 constexpr DomainTypeRow kRows[] = {
+#define KV_ROW(typeId, element, Class, listKey, area) {typeId, element, #Class, listKey, DomainArea::area},
+#define KV_NESTED(typeId, Class, area)
 #include "DomainTypeTable.inc"
+#undef KV_ROW
+#undef KV_NESTED
 };
 constexpr std::size_t kRowCount = std::size(kRows);
+
+// The type ids of the records without a row.
+constexpr int kNestedTypeIds[] = {
+#define KV_ROW(typeId, element, Class, listKey, area)
+#define KV_NESTED(typeId, Class, area) typeId,
+#include "DomainTypeTable.inc"
+#undef KV_ROW
+#undef KV_NESTED
+};
 
 constexpr bool typeIdsAscend()
 {
     for (std::size_t i = 1; i < kRowCount; ++i)
         if (kRows[i - 1].typeId >= kRows[i].typeId)
             return false;
+    for (std::size_t i = 1; i < std::size(kNestedTypeIds); ++i)
+        if (kNestedTypeIds[i - 1] >= kNestedTypeIds[i])
+            return false;
     return true;
 }
-static_assert(typeIdsAscend(), "rows must be ordered by type id, each id once");
+static_assert(typeIdsAscend(), "rows, and the lines without a row, must be ordered by type id, each id once");
+
+constexpr bool nestedIdsAreNoRows()
+{
+    for (int id : kNestedTypeIds)
+        for (const DomainTypeRow& row : kRows)
+            if (row.typeId == id)
+                return false;
+    return true;
+}
+static_assert(nestedIdsAreNoRows(), "a type id is a row and a line without a row at once");
 
 // Row positions ordered by one text column, built while compiling.
 struct KeyIndex

@@ -21,8 +21,9 @@ int mapperTypeId(const BaseDomain* record)
 
 IDomainXml* DomainXmlFactory::createDomainXml(int typeId)
 {
+    // Every row has a mapper (AreaRegistration.h).
     const DomainRegistration* entry = findDomainRegistration(typeId);
-    if (entry == nullptr || entry->createMapper == nullptr) {
+    if (entry == nullptr) {
         logPrint(3, ".\\DomainXmlFactory", "DomainXmlFactory not have DomainXml(%d)!! \n", typeId);
         return nullptr;
     }

@@ -13,4 +13,4 @@
     F(bool, EnableFlag)                                              \
     F(KVAttributeList, NVRAlarmActionParamList)
 
-KV_RECORD(NVRAlarmAction, BaseDomain, 5000, KV_NVRAlarmAction_FIELDS, kv::nestedOnly)
+KV_RECORD(NVRAlarmAction, BaseDomain, 5000, KV_NVRAlarmAction_FIELDS)

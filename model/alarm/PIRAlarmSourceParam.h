@@ -6,4 +6,4 @@
 
 #define KV_PIRAlarmSourceParam_FIELDS(F)
 
-KV_RECORD(PIRAlarmSourceParam, AlarmSourceParam, 5107, KV_PIRAlarmSourceParam_FIELDS, kv::nestedOnly)
+KV_RECORD(PIRAlarmSourceParam, AlarmSourceParam, 5107, KV_PIRAlarmSourceParam_FIELDS)

@@ -18,4 +18,4 @@
     F(int32_t, MaxRate)           \
     F(PolygonArea, Region)
 
-KV_RECORD(AbnormalSpeedRegionParam, BaseDomain, 2003, KV_AbnormalSpeedRegionParam_FIELDS, kv::nestedOnly)
+KV_RECORD(AbnormalSpeedRegionParam, BaseDomain, 2003, KV_AbnormalSpeedRegionParam_FIELDS)

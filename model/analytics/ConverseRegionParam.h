@@ -16,4 +16,4 @@
     F(float, ConverseAngle)       \
     F(PolygonArea, Region)
 
-KV_RECORD(ConverseRegionParam, BaseDomain, 2008, KV_ConverseRegionParam_FIELDS, kv::nestedOnly)
+KV_RECORD(ConverseRegionParam, BaseDomain, 2008, KV_ConverseRegionParam_FIELDS)

@@ -15,4 +15,4 @@
     F(kv::FixedText<49>, DeviceIp)             \
     F(int32_t, CameraId)
 
-KV_RECORD(HCNTItem, BaseDomain, 2045, KV_HCNTItem_FIELDS, kv::nestedOnly)
+KV_RECORD(HCNTItem, BaseDomain, 2045, KV_HCNTItem_FIELDS)

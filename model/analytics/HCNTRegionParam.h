@@ -10,4 +10,4 @@
     F(int32_t, TriggerDirection)     \
     F(LineCross, TripWireLine)
 
-KV_RECORD(HCNTRegionParam, BaseDomain, 2042, KV_HCNTRegionParam_FIELDS, kv::nestedOnly)
+KV_RECORD(HCNTRegionParam, BaseDomain, 2042, KV_HCNTRegionParam_FIELDS)

@@ -32,4 +32,4 @@
     F(std::vector<AlarmOutAction>, AlarmOutActionList, kv::failIfMissing, kv::propagateFailure)       \
     F(std::vector<RecordActionParam>, RecordActionParamList, kv::failIfMissing, kv::propagateFailure)
 
-KV_RECORD(IntelligentEvent, BaseDomain, 2000, KV_IntelligentEvent_FIELDS, kv::nestedOnly)
+KV_RECORD(IntelligentEvent, BaseDomain, 2000, KV_IntelligentEvent_FIELDS)

@@ -14,4 +14,4 @@
     F(int32_t, totalAnalyseRegionNum)  \
     F(int32_t, MaxEnableFunsNum)
 
-KV_RECORD(LibCommonAbility, BaseDomain, 2037, KV_LibCommonAbility_FIELDS, kv::nestedOnly, kv::noMapper)
+KV_RECORD(LibCommonAbility, BaseDomain, 2037, KV_LibCommonAbility_FIELDS, kv::noMapper)

@@ -17,4 +17,4 @@
     F(bool, IsAnalysisPath)       \
     F(PolygonArea, Region)
 
-KV_RECORD(LoiterRegionParam, BaseDomain, 2011, KV_LoiterRegionParam_FIELDS, kv::nestedOnly)
+KV_RECORD(LoiterRegionParam, BaseDomain, 2011, KV_LoiterRegionParam_FIELDS)

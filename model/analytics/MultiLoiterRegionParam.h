@@ -20,4 +20,4 @@
     F(int32_t, Maximum)           \
     F(PolygonArea, Region)
 
-KV_RECORD(MultiLoiterRegionParam, BaseDomain, 2014, KV_MultiLoiterRegionParam_FIELDS, kv::nestedOnly)
+KV_RECORD(MultiLoiterRegionParam, BaseDomain, 2014, KV_MultiLoiterRegionParam_FIELDS)

@@ -22,4 +22,4 @@
     F(LineCross, LineCross1)                                                                  \
     F(LineCross, LineCross2, kv::custom(writeSecondLineCross, readSecondLineCross))
 
-KV_RECORD(MultiTripWireRegionParam, BaseDomain, 2017, KV_MultiTripWireRegionParam_FIELDS, kv::nestedOnly)
+KV_RECORD(MultiTripWireRegionParam, BaseDomain, 2017, KV_MultiTripWireRegionParam_FIELDS)

@@ -13,4 +13,4 @@
     F(int32_t, MinTime)        \
     F(PolygonArea, Region)
 
-KV_RECORD(NoParkingRegionParam, BaseDomain, 2020, KV_NoParkingRegionParam_FIELDS, kv::nestedOnly)
+KV_RECORD(NoParkingRegionParam, BaseDomain, 2020, KV_NoParkingRegionParam_FIELDS)

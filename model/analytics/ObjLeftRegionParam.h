@@ -13,4 +13,4 @@
     F(int32_t, MinTime)        \
     F(PolygonArea, Region)
 
-KV_RECORD(ObjLeftRegionParam, BaseDomain, 2023, KV_ObjLeftRegionParam_FIELDS, kv::nestedOnly)
+KV_RECORD(ObjLeftRegionParam, BaseDomain, 2023, KV_ObjLeftRegionParam_FIELDS)

@@ -13,4 +13,4 @@
     F(int32_t, MinTime)        \
     F(PolygonArea, Region)
 
-KV_RECORD(ObjMovedRegionParam, BaseDomain, 2025, KV_ObjMovedRegionParam_FIELDS, kv::nestedOnly)
+KV_RECORD(ObjMovedRegionParam, BaseDomain, 2025, KV_ObjMovedRegionParam_FIELDS)

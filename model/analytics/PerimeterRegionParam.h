@@ -18,4 +18,4 @@
     F(PolygonArea, Region)               \
     F(DetectionAreaV2, DetectionAreaV2)
 
-KV_RECORD(PerimeterRegionParam, BaseDomain, 2029, KV_PerimeterRegionParam_FIELDS, kv::nestedOnly)
+KV_RECORD(PerimeterRegionParam, BaseDomain, 2029, KV_PerimeterRegionParam_FIELDS)

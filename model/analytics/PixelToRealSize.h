@@ -11,4 +11,4 @@
     F(int32_t, SegmentLayType)       \
     F(LineCross, Segment, kv::failIfMissing)
 
-KV_RECORD(PixelToRealSize, BaseDomain, 2035, KV_PixelToRealSize_FIELDS, kv::nestedOnly)
+KV_RECORD(PixelToRealSize, BaseDomain, 2035, KV_PixelToRealSize_FIELDS)

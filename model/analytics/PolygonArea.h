@@ -12,7 +12,7 @@
 #define KV_PolygonArea_FIELDS(F) \
     F(std::vector<KVPoint>, Points, kv::custom(writePolygonPoints, readPolygonPoints))
 
-KV_RECORD_BEGIN(PolygonArea, BaseDomain, 2036, KV_PolygonArea_FIELDS, kv::nestedOnly)
+KV_RECORD_BEGIN(PolygonArea, BaseDomain, 2036, KV_PolygonArea_FIELDS)
     // Appends the point (x, y).
     void addPoint(float x, float y) { m_Points.emplace_back(x, y); }
 KV_RECORD_END(PolygonArea)

@@ -17,4 +17,4 @@
     F(int32_t, TriggerDirection)  \
     F(LineCross, TripWireLine)
 
-KV_RECORD(TripWireRegionParam, BaseDomain, 2032, KV_TripWireRegionParam_FIELDS, kv::nestedOnly)
+KV_RECORD(TripWireRegionParam, BaseDomain, 2032, KV_TripWireRegionParam_FIELDS)

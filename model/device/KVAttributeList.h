@@ -16,4 +16,4 @@ using KVAttributeMap = std::map<std::string, std::string>;
     F(KVAttributeMap, AttributeSequence,           \
       kv::custom(writeAttributeSequence, readAttributeSequence))
 
-KV_RECORD(KVAttributeList, BaseDomain, 5002, KV_KVAttributeList_FIELDS, kv::nestedOnly)
+KV_RECORD(KVAttributeList, BaseDomain, 5002, KV_KVAttributeList_FIELDS)

@@ -8,4 +8,4 @@
     F(int32_t, IPProtoVer)        \
     F(int32_t, LinkType)
 
-KV_RECORD(EtAddressReq, BaseDomain, 819, KV_EtAddressReq_FIELDS, kv::element("AddressReq"))
+KV_RECORD(EtAddressReq, BaseDomain, 819, KV_EtAddressReq_FIELDS)

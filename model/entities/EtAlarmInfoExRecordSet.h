@@ -11,4 +11,4 @@
     F(int32_t, AlarmEndTime)                \
     F(std::string, Description)
 
-KV_RECORD(EtAlarmInfoExRecordSet, BaseDomain, 814, KV_EtAlarmInfoExRecordSet_FIELDS, kv::element("AlarmInfoExRecordSet"))
+KV_RECORD(EtAlarmInfoExRecordSet, BaseDomain, 814, KV_EtAlarmInfoExRecordSet_FIELDS)

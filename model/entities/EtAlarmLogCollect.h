@@ -9,4 +9,4 @@
     F(std::string, AlarmLogPath)                    \
     F(AlarmInfoExQueryParam, AlarmInfoExQueryParam)
 
-KV_RECORD(EtAlarmLogCollect, BaseDomain, 1054, KV_EtAlarmLogCollect_FIELDS, kv::element("AlarmLogCollect"))
+KV_RECORD(EtAlarmLogCollect, BaseDomain, 1054, KV_EtAlarmLogCollect_FIELDS)

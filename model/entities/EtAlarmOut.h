@@ -8,4 +8,4 @@
     F(int32_t, AlarmOutId)      \
     F(int32_t, AlarmOutFlag)
 
-KV_RECORD(EtAlarmOut, BaseDomain, 1055, KV_EtAlarmOut_FIELDS, kv::element("AlarmOut"))
+KV_RECORD(EtAlarmOut, BaseDomain, 1055, KV_EtAlarmOut_FIELDS)

@@ -6,4 +6,4 @@
 
 #define KV_EtAlarmOutId_FIELDS(F) F(int32_t, AlarmOutId)
 
-KV_RECORD(EtAlarmOutId, BaseDomain, 1106, KV_EtAlarmOutId_FIELDS, kv::element("AlarmOutId"))
+KV_RECORD(EtAlarmOutId, BaseDomain, 1106, KV_EtAlarmOutId_FIELDS)

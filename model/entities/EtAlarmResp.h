@@ -9,4 +9,4 @@
     F(std::string, IP)           \
     F(uint16_t, Port)
 
-KV_RECORD(EtAlarmResp, BaseDomain, 1056, KV_EtAlarmResp_FIELDS, kv::element("AlarmResp"))
+KV_RECORD(EtAlarmResp, BaseDomain, 1056, KV_EtAlarmResp_FIELDS)

@@ -7,4 +7,4 @@
     F(int32_t, AlarmType)        \
     F(int32_t, AlarmSourceId)
 
-KV_RECORD(EtAlarmStop, BaseDomain, 1057, KV_EtAlarmStop_FIELDS, kv::element("AlarmStop"))
+KV_RECORD(EtAlarmStop, BaseDomain, 1057, KV_EtAlarmStop_FIELDS)

@@ -8,4 +8,4 @@
     F(int32_t, StreamId)              \
     F(int32_t, ConsumerId)
 
-KV_RECORD(EtAudioStreamReq, BaseDomain, 1061, KV_EtAudioStreamReq_FIELDS, kv::element("AudioStreamReq"))
+KV_RECORD(EtAudioStreamReq, BaseDomain, 1061, KV_EtAudioStreamReq_FIELDS)

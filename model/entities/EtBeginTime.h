@@ -5,4 +5,4 @@
 
 #define KV_EtBeginTime_FIELDS(F) F(int32_t, BeginTime)
 
-KV_RECORD(EtBeginTime, BaseDomain, 1012, KV_EtBeginTime_FIELDS, kv::element("BeginTime"))
+KV_RECORD(EtBeginTime, BaseDomain, 1012, KV_EtBeginTime_FIELDS)

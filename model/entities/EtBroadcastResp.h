@@ -10,4 +10,4 @@
     F(HostNetwork, HostNetwork)             \
     F(DeviceSummaryInfo, DeviceSummaryInfo)
 
-KV_RECORD(EtBroadcastResp, BaseDomain, 1062, KV_EtBroadcastResp_FIELDS, kv::element("BroadcastResp"))
+KV_RECORD(EtBroadcastResp, BaseDomain, 1062, KV_EtBroadcastResp_FIELDS)

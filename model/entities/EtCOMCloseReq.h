@@ -7,4 +7,4 @@
     F(int32_t, ComId)              \
     F(int32_t, ComType)
 
-KV_RECORD(EtCOMCloseReq, BaseDomain, 1064, KV_EtCOMCloseReq_FIELDS, kv::element("COMCloseReq"))
+KV_RECORD(EtCOMCloseReq, BaseDomain, 1064, KV_EtCOMCloseReq_FIELDS)

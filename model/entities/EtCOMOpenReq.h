@@ -8,4 +8,4 @@
     F(int32_t, ComType)           \
     F(uint8_t, OpenMode)
 
-KV_RECORD(EtCOMOpenReq, BaseDomain, 1066, KV_EtCOMOpenReq_FIELDS, kv::element("COMOpenReq"))
+KV_RECORD(EtCOMOpenReq, BaseDomain, 1066, KV_EtCOMOpenReq_FIELDS)

@@ -6,4 +6,4 @@
 #define KV_EtCameraId_FIELDS(F) \
     F(int32_t, Id)
 
-KV_RECORD(EtCameraId, BaseDomain, 1026, KV_EtCameraId_FIELDS, kv::element("CameraId"))
+KV_RECORD(EtCameraId, BaseDomain, 1026, KV_EtCameraId_FIELDS)

@@ -8,4 +8,4 @@
     F(std::string, OldPassword)          \
     F(std::string, NewPassword)
 
-KV_RECORD(EtChangePasswordReq, BaseDomain, 1063, KV_EtChangePasswordReq_FIELDS, kv::element("ChangePasswordReq"))
+KV_RECORD(EtChangePasswordReq, BaseDomain, 1063, KV_EtChangePasswordReq_FIELDS)

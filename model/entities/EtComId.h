@@ -5,4 +5,4 @@
 
 #define KV_EtComId_FIELDS(F) F(int32_t, ComId)
 
-KV_RECORD(EtComId, BaseDomain, 1099, KV_EtComId_FIELDS, kv::element("ComId"))
+KV_RECORD(EtComId, BaseDomain, 1099, KV_EtComId_FIELDS)

@@ -6,4 +6,4 @@
 #define KV_EtCommunicationMode_FIELDS(F) \
     F(int32_t, Mode)
 
-KV_RECORD(EtCommunicationMode, BaseDomain, 1065, KV_EtCommunicationMode_FIELDS, kv::element("CommunicationMode"))
+KV_RECORD(EtCommunicationMode, BaseDomain, 1065, KV_EtCommunicationMode_FIELDS)

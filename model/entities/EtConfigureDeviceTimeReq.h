@@ -8,4 +8,4 @@
     F(int32_t, High32)                        \
     F(int32_t, Low32)
 
-KV_RECORD(EtConfigureDeviceTimeReq, BaseDomain, 1070, KV_EtConfigureDeviceTimeReq_FIELDS, kv::element("ConfigureDeviceTimeReq"))
+KV_RECORD(EtConfigureDeviceTimeReq, BaseDomain, 1070, KV_EtConfigureDeviceTimeReq_FIELDS)

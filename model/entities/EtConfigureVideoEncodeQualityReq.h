@@ -9,4 +9,4 @@
     F(std::vector<VideoEncodeQuality>, VideoEncodeQualityList) \
     F(int32_t, ConsumerId)
 
-KV_RECORD(EtConfigureVideoEncodeQualityReq, BaseDomain, 1071, KV_EtConfigureVideoEncodeQualityReq_FIELDS, kv::element("ConfigureVideoEncodeQualityReq"))
+KV_RECORD(EtConfigureVideoEncodeQualityReq, BaseDomain, 1071, KV_EtConfigureVideoEncodeQualityReq_FIELDS)

@@ -6,4 +6,4 @@
 #define KV_EtConsumerId_FIELDS(F) \
     F(int32_t, Id)
 
-KV_RECORD(EtConsumerId, BaseDomain, 1050, KV_EtConsumerId_FIELDS, kv::element("ConsumerId"))
+KV_RECORD(EtConsumerId, BaseDomain, 1050, KV_EtConsumerId_FIELDS)

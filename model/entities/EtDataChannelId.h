@@ -6,4 +6,4 @@
 #define KV_EtDataChannelId_FIELDS(F) \
     F(int32_t, Id)
 
-KV_RECORD(EtDataChannelId, BaseDomain, 1053, KV_EtDataChannelId_FIELDS, kv::element("DataChannelId"))
+KV_RECORD(EtDataChannelId, BaseDomain, 1053, KV_EtDataChannelId_FIELDS)

@@ -7,4 +7,4 @@
     F(int32_t, ChannelID)             \
     F(int32_t, LinkMode)
 
-KV_RECORD(EtDataChannelReq, BaseDomain, 821, KV_EtDataChannelReq_FIELDS, kv::element("DataChannelReq"))
+KV_RECORD(EtDataChannelReq, BaseDomain, 821, KV_EtDataChannelReq_FIELDS)

@@ -5,4 +5,4 @@
 
 #define KV_EtDataLength_FIELDS(F) F(int32_t, Length)
 
-KV_RECORD(EtDataLength, BaseDomain, 1126, KV_EtDataLength_FIELDS, kv::element("DataLength"))
+KV_RECORD(EtDataLength, BaseDomain, 1126, KV_EtDataLength_FIELDS)

@@ -6,4 +6,4 @@
 
 #define KV_EtDataLengthEx_FIELDS(F) F(int64_t, DataLength)
 
-KV_RECORD(EtDataLengthEx, BaseDomain, 1127, KV_EtDataLengthEx_FIELDS, kv::element("DataLengthEx"))
+KV_RECORD(EtDataLengthEx, BaseDomain, 1127, KV_EtDataLengthEx_FIELDS)

@@ -7,4 +7,4 @@
     F(int32_t, WindowId)          \
     F(int32_t, DataChannelId)
 
-KV_RECORD(EtDecoderReq, BaseDomain, 1077, KV_EtDecoderReq_FIELDS, kv::element("DecoderReq"))
+KV_RECORD(EtDecoderReq, BaseDomain, 1077, KV_EtDecoderReq_FIELDS)

@@ -6,4 +6,4 @@
 #define KV_EtDeviceConfigurXmlString_FIELDS(F) \
     F(std::string, XmlString)
 
-KV_RECORD(EtDeviceConfigurXmlString, BaseDomain, 1078, KV_EtDeviceConfigurXmlString_FIELDS, kv::element("DeviceConfigurXmlString"))
+KV_RECORD(EtDeviceConfigurXmlString, BaseDomain, 1078, KV_EtDeviceConfigurXmlString_FIELDS)

@@ -9,4 +9,4 @@
     F(std::string, Path)                                 \
     F(std::vector<EtDeviceNodeInfo>, DeviceNodeInfoList)
 
-KV_RECORD(EtDeviceNodeFile, BaseDomain, 1121, KV_EtDeviceNodeFile_FIELDS, kv::element("DeviceNodeFile"))
+KV_RECORD(EtDeviceNodeFile, BaseDomain, 1121, KV_EtDeviceNodeFile_FIELDS)

@@ -9,4 +9,4 @@
     F(std::string, DomainNode)        \
     F(int32_t, DomainVer)
 
-KV_RECORD(EtDeviceNodeInfo, BaseDomain, 1122, KV_EtDeviceNodeInfo_FIELDS, kv::element("DeviceNodeInfo"))
+KV_RECORD(EtDeviceNodeInfo, BaseDomain, 1122, KV_EtDeviceNodeInfo_FIELDS)

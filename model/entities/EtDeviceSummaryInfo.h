@@ -14,4 +14,4 @@
     F(int32_t, MaxDispatchNumber)        \
     F(int32_t, MaxPlaybackChannelNumber)
 
-KV_RECORD(EtDeviceSummaryInfo, BaseDomain, 802, KV_EtDeviceSummaryInfo_FIELDS, kv::element("DeviceSummaryInfo"))
+KV_RECORD(EtDeviceSummaryInfo, BaseDomain, 802, KV_EtDeviceSummaryInfo_FIELDS)

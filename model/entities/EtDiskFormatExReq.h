@@ -8,4 +8,4 @@
     F(std::string, DiskName)           \
     F(int32_t, FileSystemType)
 
-KV_RECORD(EtDiskFormatExReq, BaseDomain, 1080, KV_EtDiskFormatExReq_FIELDS, kv::element("DiskFormatExReq"))
+KV_RECORD(EtDiskFormatExReq, BaseDomain, 1080, KV_EtDiskFormatExReq_FIELDS)

@@ -7,4 +7,4 @@
     F(std::string, DiskName)       \
     F(int32_t, FileSystemType)
 
-KV_RECORD(EtDiskLoadReq, BaseDomain, 1081, KV_EtDiskLoadReq_FIELDS, kv::element("DiskLoadReq"))
+KV_RECORD(EtDiskLoadReq, BaseDomain, 1081, KV_EtDiskLoadReq_FIELDS)

@@ -5,4 +5,4 @@
 
 #define KV_EtFileFormatType_FIELDS(F) F(int32_t, Type)
 
-KV_RECORD(EtFileFormatType, BaseDomain, 1083, KV_EtFileFormatType_FIELDS, kv::element("FileFormatType"))
+KV_RECORD(EtFileFormatType, BaseDomain, 1083, KV_EtFileFormatType_FIELDS)

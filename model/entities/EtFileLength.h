@@ -5,4 +5,4 @@
 
 #define KV_EtFileLength_FIELDS(F) F(int32_t, Length)
 
-KV_RECORD(EtFileLength, BaseDomain, 1085, KV_EtFileLength_FIELDS, kv::element("FileLength"))
+KV_RECORD(EtFileLength, BaseDomain, 1085, KV_EtFileLength_FIELDS)

@@ -5,4 +5,4 @@
 
 #define KV_EtFileName_FIELDS(F) F(std::string, FileName)
 
-KV_RECORD(EtFileName, BaseDomain, 1082, KV_EtFileName_FIELDS, kv::element("FileName"))
+KV_RECORD(EtFileName, BaseDomain, 1082, KV_EtFileName_FIELDS)

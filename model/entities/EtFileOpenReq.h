@@ -12,4 +12,4 @@
     F(uint8_t, FileOpenMode)       \
     F(uint8_t, FileType)
 
-KV_RECORD(EtFileOpenReq, BaseDomain, 1086, KV_EtFileOpenReq_FIELDS, kv::element("FileOpenReq"))
+KV_RECORD(EtFileOpenReq, BaseDomain, 1086, KV_EtFileOpenReq_FIELDS)

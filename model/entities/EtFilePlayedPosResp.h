@@ -8,4 +8,4 @@
     F(int32_t, PlayedPercent)            \
     F(int32_t, PlayedTime)
 
-KV_RECORD(EtFilePlayedPosResp, BaseDomain, 1087, KV_EtFilePlayedPosResp_FIELDS, kv::element("FilePlayedPosResp"))
+KV_RECORD(EtFilePlayedPosResp, BaseDomain, 1087, KV_EtFilePlayedPosResp_FIELDS)

@@ -5,4 +5,4 @@
 
 #define KV_EtFilePosition_FIELDS(F) F(int64_t, Position)
 
-KV_RECORD(EtFilePosition, BaseDomain, 1084, KV_EtFilePosition_FIELDS, kv::element("FilePosition"))
+KV_RECORD(EtFilePosition, BaseDomain, 1084, KV_EtFilePosition_FIELDS)

@@ -7,4 +7,4 @@
     F(int32_t, Offset)             \
     F(uint8_t, SeekMode)
 
-KV_RECORD(EtFileSeekReq, BaseDomain, 1088, KV_EtFileSeekReq_FIELDS, kv::element("FileSeekReq"))
+KV_RECORD(EtFileSeekReq, BaseDomain, 1088, KV_EtFileSeekReq_FIELDS)

@@ -7,4 +7,4 @@
     F(int32_t, TimeOffset)             \
     F(uint8_t, SeekMode)
 
-KV_RECORD(EtFileSeekTimeReq, BaseDomain, 1089, KV_EtFileSeekTimeReq_FIELDS, kv::element("FileSeekTimeReq"))
+KV_RECORD(EtFileSeekTimeReq, BaseDomain, 1089, KV_EtFileSeekTimeReq_FIELDS)

@@ -8,4 +8,4 @@
     F(int32_t, TimeLengthHigh32)          \
     F(int32_t, TimeLengthLow32)
 
-KV_RECORD(EtFileTimeLengthResp, BaseDomain, 1090, KV_EtFileTimeLengthResp_FIELDS, kv::element("FileTimeLengthResp"))
+KV_RECORD(EtFileTimeLengthResp, BaseDomain, 1090, KV_EtFileTimeLengthResp_FIELDS)

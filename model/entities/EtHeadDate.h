@@ -5,4 +5,4 @@
 
 #define KV_EtHeadDate_FIELDS(F) F(std::string, HeadDate)
 
-KV_RECORD(EtHeadDate, BaseDomain, 1051, KV_EtHeadDate_FIELDS, kv::element("HeadDate"))
+KV_RECORD(EtHeadDate, BaseDomain, 1051, KV_EtHeadDate_FIELDS)

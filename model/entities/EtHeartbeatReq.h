@@ -12,4 +12,4 @@
     F(std::string, CommunicationVerifyCode) \
     F(DeviceWorkState, DeviceWorkState)
 
-KV_RECORD(EtHeartbeatReq, BaseDomain, 1092, KV_EtHeartbeatReq_FIELDS, kv::element("HeartbeatReq"))
+KV_RECORD(EtHeartbeatReq, BaseDomain, 1092, KV_EtHeartbeatReq_FIELDS)

@@ -7,4 +7,4 @@
 #define KV_EtHoldTypeList_FIELDS(F)                        \
     F(std::vector<int32_t>, TypeList, kv::itemTag("Type"))
 
-KV_RECORD(EtHoldTypeList, BaseDomain, 1079, KV_EtHoldTypeList_FIELDS, kv::element("HoldTypeList"))
+KV_RECORD(EtHoldTypeList, BaseDomain, 1079, KV_EtHoldTypeList_FIELDS)

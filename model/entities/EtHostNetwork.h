@@ -15,4 +15,4 @@
     F(std::string, SpareDNSIp)      \
     F(int32_t, IPProtoVer)
 
-KV_RECORD(EtHostNetwork, BaseDomain, 816, KV_EtHostNetwork_FIELDS, kv::element("HostNetwork"))
+KV_RECORD(EtHostNetwork, BaseDomain, 816, KV_EtHostNetwork_FIELDS)

@@ -8,4 +8,4 @@
     F(int32_t, CameraId)           \
     F(int32_t, ImageFormatId)
 
-KV_RECORD(EtImageFormat, BaseDomain, 1107, KV_EtImageFormat_FIELDS, kv::element("ImageFormat"))
+KV_RECORD(EtImageFormat, BaseDomain, 1107, KV_EtImageFormat_FIELDS)

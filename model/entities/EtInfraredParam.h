@@ -10,4 +10,4 @@
     F(int32_t, Far)                  \
     F(int32_t, BrightnessMode)
 
-KV_RECORD(EtInfraredParam, BaseDomain, 1123, KV_EtInfraredParam_FIELDS, kv::element("InfraredParam"))
+KV_RECORD(EtInfraredParam, BaseDomain, 1123, KV_EtInfraredParam_FIELDS)

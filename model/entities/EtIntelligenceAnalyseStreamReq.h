@@ -9,4 +9,4 @@
     F(int32_t, ConsumerId)                          \
     F(int32_t, Type)
 
-KV_RECORD(EtIntelligenceAnalyseStreamReq, BaseDomain, 1093, KV_EtIntelligenceAnalyseStreamReq_FIELDS, kv::element("IntelligenceAnalyseStreamReq"))
+KV_RECORD(EtIntelligenceAnalyseStreamReq, BaseDomain, 1093, KV_EtIntelligenceAnalyseStreamReq_FIELDS)

@@ -7,4 +7,4 @@
     F(int32_t, DecodeType)           \
     F(int32_t, DataChannelId)
 
-KV_RECORD(EtInterPhoneReq, BaseDomain, 1094, KV_EtInterPhoneReq_FIELDS, kv::element("InterPhoneReq"))
+KV_RECORD(EtInterPhoneReq, BaseDomain, 1094, KV_EtInterPhoneReq_FIELDS)

@@ -13,4 +13,4 @@
     F(AudioInfo, AudioInfo)           \
     F(int32_t, AudioInfoLen)
 
-KV_RECORD(EtInterPhoneResp, BaseDomain, 1095, KV_EtInterPhoneResp_FIELDS, kv::element("InterPhoneResp"))
+KV_RECORD(EtInterPhoneResp, BaseDomain, 1095, KV_EtInterPhoneResp_FIELDS)

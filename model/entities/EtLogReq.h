@@ -7,4 +7,4 @@
 
 #define KV_EtLogReq_FIELDS(F) F(LogRequestParam, LogRequestParam)
 
-KV_RECORD(EtLogReq, BaseDomain, 1001, KV_EtLogReq_FIELDS, kv::element("LogReq"))
+KV_RECORD(EtLogReq, BaseDomain, 1001, KV_EtLogReq_FIELDS)

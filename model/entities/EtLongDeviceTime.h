@@ -5,4 +5,4 @@
 
 #define KV_EtLongDeviceTime_FIELDS(F) F(int64_t, Time)
 
-KV_RECORD(EtLongDeviceTime, BaseDomain, 1098, KV_EtLongDeviceTime_FIELDS, kv::element("LongDeviceTime"))
+KV_RECORD(EtLongDeviceTime, BaseDomain, 1098, KV_EtLongDeviceTime_FIELDS)

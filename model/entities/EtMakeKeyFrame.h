@@ -8,4 +8,4 @@
     F(int32_t, StreamId)            \
     F(int32_t, ConsumerId)
 
-KV_RECORD(EtMakeKeyFrame, BaseDomain, 1002, KV_EtMakeKeyFrame_FIELDS, kv::element("MakeKeyFrame"))
+KV_RECORD(EtMakeKeyFrame, BaseDomain, 1002, KV_EtMakeKeyFrame_FIELDS)

@@ -9,4 +9,4 @@
     F(int32_t, StreamFormat)         \
     F(int32_t, DataChannelId)
 
-KV_RECORD(EtMicrophoneReq, BaseDomain, 1004, KV_EtMicrophoneReq_FIELDS, kv::element("MicrophoneReq"))
+KV_RECORD(EtMicrophoneReq, BaseDomain, 1004, KV_EtMicrophoneReq_FIELDS)

@@ -6,4 +6,4 @@
 #define KV_EtModeID_FIELDS(F) \
     F(int32_t, ID)
 
-KV_RECORD(EtModeID, BaseDomain, 1075, KV_EtModeID_FIELDS, kv::element("ModeID"))
+KV_RECORD(EtModeID, BaseDomain, 1075, KV_EtModeID_FIELDS)

@@ -9,4 +9,4 @@
     F(int32_t, ModuleID)          \
     F(int32_t, InitID)
 
-KV_RECORD(EtModuleInfo, BaseDomain, 1124, KV_EtModuleInfo_FIELDS, kv::element("ModuleInfo"))
+KV_RECORD(EtModuleInfo, BaseDomain, 1124, KV_EtModuleInfo_FIELDS)

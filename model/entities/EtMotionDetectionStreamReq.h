@@ -8,4 +8,4 @@
     F(int32_t, CameraId)                        \
     F(int32_t, ConsumerId)
 
-KV_RECORD(EtMotionDetectionStreamReq, BaseDomain, 1919, KV_EtMotionDetectionStreamReq_FIELDS, kv::element("MotionDetectionStreamReq"))
+KV_RECORD(EtMotionDetectionStreamReq, BaseDomain, 1919, KV_EtMotionDetectionStreamReq_FIELDS)

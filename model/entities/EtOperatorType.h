@@ -11,4 +11,4 @@
     F(int32_t, CameraID, kv::def(1), kv::fallback(1), kv::message("getProperty get nCameraID =1 failed \n")) \
     F(int32_t, PTZID, kv::def(1), kv::fallback(1), kv::message("getProperty get nPTZID = 1  failed \n"))
 
-KV_RECORD(EtOperatorType, BaseDomain, 1108, KV_EtOperatorType_FIELDS, kv::element("OperatorType"))
+KV_RECORD(EtOperatorType, BaseDomain, 1108, KV_EtOperatorType_FIELDS)

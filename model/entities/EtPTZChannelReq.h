@@ -7,4 +7,4 @@
     F(int32_t, CameraId)             \
     F(int32_t, DataChannelId)
 
-KV_RECORD(EtPTZChannelReq, BaseDomain, 1008, KV_EtPTZChannelReq_FIELDS, kv::element("PTZChannelReq"))
+KV_RECORD(EtPTZChannelReq, BaseDomain, 1008, KV_EtPTZChannelReq_FIELDS)

@@ -16,4 +16,4 @@
     F(int32_t, PTZOperateID)              \
     F(PTZOperationInfo, PTZOperationInfo, kv::failIfMissing)
 
-KV_RECORD(EtPTZLastStateConfig, BaseDomain, 4600, KV_EtPTZLastStateConfig_FIELDS)
+KV_RECORD(EtPTZLastStateConfig, BaseDomain, 4600, KV_EtPTZLastStateConfig_FIELDS, kv::element("EtPTZLastStateConfig"))

@@ -33,4 +33,4 @@
     F(std::vector<PTZScan>, PTZScanList, kv::failIfMissing, kv::propagateFailure)      \
     F(std::vector<PTZTrack>, PTZTraceList, kv::failIfMissing, kv::propagateFailure)
 
-KV_RECORD(EtPTZUserConfig, BaseDomain, 4601, KV_EtPTZUserConfig_FIELDS)
+KV_RECORD(EtPTZUserConfig, BaseDomain, 4601, KV_EtPTZUserConfig_FIELDS, kv::element("EtPTZUserConfig"))

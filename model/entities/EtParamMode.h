@@ -6,4 +6,4 @@
 #define KV_EtParamMode_FIELDS(F) \
     F(int32_t, ParamMode)
 
-KV_RECORD(EtParamMode, BaseDomain, 1101, KV_EtParamMode_FIELDS, kv::element("ParamMode"))
+KV_RECORD(EtParamMode, BaseDomain, 1101, KV_EtParamMode_FIELDS)

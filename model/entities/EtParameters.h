@@ -8,4 +8,4 @@
     F(std::string, Parameters)    \
     F(int32_t, ChannelId)
 
-KV_RECORD(EtParameters, BaseDomain, 1100, KV_EtParameters_FIELDS, kv::element("Parameters"))
+KV_RECORD(EtParameters, BaseDomain, 1100, KV_EtParameters_FIELDS)

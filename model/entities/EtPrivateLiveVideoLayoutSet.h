@@ -9,4 +9,4 @@
     F(std::vector<LiveVideoLayout>, LiveVideoLayoutList) \
     F(std::string, UserName)
 
-KV_RECORD(EtPrivateLiveVideoLayoutSet, BaseDomain, 1007, KV_EtPrivateLiveVideoLayoutSet_FIELDS, kv::element("PrivateLiveVideoLayoutSet"))
+KV_RECORD(EtPrivateLiveVideoLayoutSet, BaseDomain, 1007, KV_EtPrivateLiveVideoLayoutSet_FIELDS)

@@ -7,4 +7,4 @@
     F(int32_t, ComId)                    \
     F(int32_t, ConsumerId)
 
-KV_RECORD(EtRS485ChannelClose, BaseDomain, 1018, KV_EtRS485ChannelClose_FIELDS, kv::element("RS485ChannelClose"))
+KV_RECORD(EtRS485ChannelClose, BaseDomain, 1018, KV_EtRS485ChannelClose_FIELDS)

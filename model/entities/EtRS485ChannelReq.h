@@ -9,4 +9,4 @@
     F(RS485Device, RS485Device)        \
     F(int32_t, DataChannelId)
 
-KV_RECORD(EtRS485ChannelReq, BaseDomain, 1019, KV_EtRS485ChannelReq_FIELDS, kv::element("RS485ChannelReq"))
+KV_RECORD(EtRS485ChannelReq, BaseDomain, 1019, KV_EtRS485ChannelReq_FIELDS)

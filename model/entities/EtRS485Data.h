@@ -7,4 +7,4 @@
     F(int32_t, DataLen)          \
     F(int32_t, Type)
 
-KV_RECORD(EtRS485Data, BaseDomain, 1020, KV_EtRS485Data_FIELDS, kv::element("RS485Data"))
+KV_RECORD(EtRS485Data, BaseDomain, 1020, KV_EtRS485Data_FIELDS)

@@ -9,4 +9,4 @@
     F(RecordInfo, RecordInfo)     \
     F(int32_t, Mode)
 
-KV_RECORD(EtRecordOpen, BaseDomain, 1010, KV_EtRecordOpen_FIELDS, kv::element("RecordOpen"))
+KV_RECORD(EtRecordOpen, BaseDomain, 1010, KV_EtRecordOpen_FIELDS)

@@ -24,4 +24,4 @@
     F(int32_t, DiskGroupId)                          \
     F(std::vector<EtScheduleTime>, ScheduleTimeList)
 
-KV_RECORD(EtRecordPolicy, BaseDomain, 804, KV_EtRecordPolicy_FIELDS, kv::element("RecordPolicy"))
+KV_RECORD(EtRecordPolicy, BaseDomain, 804, KV_EtRecordPolicy_FIELDS)

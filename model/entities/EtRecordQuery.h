@@ -9,4 +9,4 @@
     F(int32_t, EndTime)            \
     F(int32_t, RecordType)
 
-KV_RECORD(EtRecordQuery, BaseDomain, 809, KV_EtRecordQuery_FIELDS, kv::element("RecordQuery"))
+KV_RECORD(EtRecordQuery, BaseDomain, 809, KV_EtRecordQuery_FIELDS)

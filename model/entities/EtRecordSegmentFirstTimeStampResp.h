@@ -8,4 +8,4 @@
     F(int32_t, TimeStampLengthHigh32)                  \
     F(int32_t, TimeStampLengthLow32)
 
-KV_RECORD(EtRecordSegmentFirstTimeStampResp, BaseDomain, 1013, KV_EtRecordSegmentFirstTimeStampResp_FIELDS, kv::element("RecordSegmentFirstTimeStampResp"))
+KV_RECORD(EtRecordSegmentFirstTimeStampResp, BaseDomain, 1013, KV_EtRecordSegmentFirstTimeStampResp_FIELDS)

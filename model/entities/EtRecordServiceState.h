@@ -5,4 +5,4 @@
 
 #define KV_EtRecordServiceState_FIELDS(F) F(int32_t, RecordServiceState)
 
-KV_RECORD(EtRecordServiceState, BaseDomain, 1014, KV_EtRecordServiceState_FIELDS, kv::element("RecordServiceState"))
+KV_RECORD(EtRecordServiceState, BaseDomain, 1014, KV_EtRecordServiceState_FIELDS)

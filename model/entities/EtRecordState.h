@@ -14,4 +14,4 @@
     F(std::string, DeviceId)                     \
     F(std::vector<RecordState>, RecordStateList)
 
-KV_RECORD(EtRecordState, BaseDomain, 1015, KV_EtRecordState_FIELDS, kv::element("RecordState"))
+KV_RECORD(EtRecordState, BaseDomain, 1015, KV_EtRecordState_FIELDS)

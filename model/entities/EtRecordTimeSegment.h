@@ -13,4 +13,4 @@
     F(int32_t, RecordType)               \
     F(int32_t, RecordDataLen)
 
-KV_RECORD(EtRecordTimeSegment, BaseDomain, 811, KV_EtRecordTimeSegment_FIELDS, kv::element("RecordTimeSegment"))
+KV_RECORD(EtRecordTimeSegment, BaseDomain, 811, KV_EtRecordTimeSegment_FIELDS)

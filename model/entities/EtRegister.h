@@ -11,4 +11,4 @@
     F(DeviceSummaryInfo, DeviceSummaryInfo) \
     F(DeviceAccessParam, DeviceAccessParam)
 
-KV_RECORD(EtRegister, BaseDomain, 1016, KV_EtRegister_FIELDS, kv::element("Register"))
+KV_RECORD(EtRegister, BaseDomain, 1016, KV_EtRegister_FIELDS)

@@ -11,4 +11,4 @@
     F(std::string, DeviceId)            \
     F(uint8_t, CommunicationVerifyCode)
 
-KV_RECORD(EtRegisterResp, BaseDomain, 1017, KV_EtRegisterResp_FIELDS, kv::element("RegisterResp"))
+KV_RECORD(EtRegisterResp, BaseDomain, 1017, KV_EtRegisterResp_FIELDS)

@@ -7,4 +7,4 @@
     F(int32_t, TotalNumber)         \
     F(int32_t, LeaveNumber)
 
-KV_RECORD(EtResultNumber, BaseDomain, 815, KV_EtResultNumber_FIELDS, kv::element("ResultNumber"))
+KV_RECORD(EtResultNumber, BaseDomain, 815, KV_EtResultNumber_FIELDS)

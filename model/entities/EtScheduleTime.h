@@ -14,4 +14,4 @@
     F(int32_t, StartTime)           \
     F(int32_t, EndTime)
 
-KV_RECORD(EtScheduleTime, BaseDomain, 805, KV_EtScheduleTime_FIELDS, kv::element("ScheduleTime"))
+KV_RECORD(EtScheduleTime, BaseDomain, 805, KV_EtScheduleTime_FIELDS)

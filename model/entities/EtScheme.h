@@ -6,4 +6,4 @@
 #define KV_EtScheme_FIELDS(F) \
     F(int32_t, Scheme)
 
-KV_RECORD(EtScheme, BaseDomain, 1102, KV_EtScheme_FIELDS, kv::element("Scheme"))
+KV_RECORD(EtScheme, BaseDomain, 1102, KV_EtScheme_FIELDS)

@@ -7,4 +7,4 @@
     F(uint16_t, SubCommandID)   \
     F(int32_t, OperatorType)
 
-KV_RECORD(EtSecurity, BaseDomain, 1021, KV_EtSecurity_FIELDS, kv::element("Security"))
+KV_RECORD(EtSecurity, BaseDomain, 1021, KV_EtSecurity_FIELDS)

@@ -6,4 +6,4 @@
 #define KV_EtSensorType_FIELDS(F) \
     F(int32_t, SensorType)
 
-KV_RECORD(EtSensorType, BaseDomain, 1103, KV_EtSensorType_FIELDS, kv::element("SensorType"))
+KV_RECORD(EtSensorType, BaseDomain, 1103, KV_EtSensorType_FIELDS)

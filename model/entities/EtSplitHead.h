@@ -6,4 +6,4 @@
 #define KV_EtSplitHead_FIELDS(F) \
     F(int32_t, SplitNum)
 
-KV_RECORD(EtSplitHead, BaseDomain, 1025, KV_EtSplitHead_FIELDS, kv::element("SplitHead"))
+KV_RECORD(EtSplitHead, BaseDomain, 1025, KV_EtSplitHead_FIELDS)

@@ -6,4 +6,4 @@
 #define KV_EtState_FIELDS(F) \
     F(int32_t, State)
 
-KV_RECORD(EtState, BaseDomain, 1024, KV_EtState_FIELDS, kv::element("State"))
+KV_RECORD(EtState, BaseDomain, 1024, KV_EtState_FIELDS)

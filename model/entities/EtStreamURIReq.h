@@ -14,4 +14,4 @@
     F(int32_t, StreamID)             \
     F(int32_t, RtspTransferProtocol)
 
-KV_RECORD(EtStreamURIReq, BaseDomain, 1027, KV_EtStreamURIReq_FIELDS, kv::element("StreamURIReq"))
+KV_RECORD(EtStreamURIReq, BaseDomain, 1027, KV_EtStreamURIReq_FIELDS)

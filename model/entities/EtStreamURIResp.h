@@ -6,4 +6,4 @@
 #define KV_EtStreamURIResp_FIELDS(F) \
     F(std::string, StreamURI)
 
-KV_RECORD(EtStreamURIResp, BaseDomain, 1028, KV_EtStreamURIResp_FIELDS, kv::element("StreamURIResp"))
+KV_RECORD(EtStreamURIResp, BaseDomain, 1028, KV_EtStreamURIResp_FIELDS)

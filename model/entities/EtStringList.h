@@ -8,4 +8,4 @@
 #define KV_EtStringList_FIELDS(F)                                  \
     F(std::vector<std::string>, StringList, kv::itemTag("String"))
 
-KV_RECORD(EtStringList, BaseDomain, 1029, KV_EtStringList_FIELDS, kv::element("StringList"))
+KV_RECORD(EtStringList, BaseDomain, 1029, KV_EtStringList_FIELDS)

@@ -9,4 +9,4 @@
     F(LogRequestParam, LogRequestParam) \
     F(std::string, SystemLogPath)
 
-KV_RECORD(EtSystemLogCollect, BaseDomain, 1030, KV_EtSystemLogCollect_FIELDS, kv::element("SystemLogCollect"))
+KV_RECORD(EtSystemLogCollect, BaseDomain, 1030, KV_EtSystemLogCollect_FIELDS)

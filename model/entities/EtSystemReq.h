@@ -6,4 +6,4 @@
 #define KV_EtSystemReq_FIELDS(F)  \
     F(std::string, SystemCommand)
 
-KV_RECORD(EtSystemReq, BaseDomain, 1031, KV_EtSystemReq_FIELDS, kv::element("SystemReq"))
+KV_RECORD(EtSystemReq, BaseDomain, 1031, KV_EtSystemReq_FIELDS)

@@ -6,4 +6,4 @@
 #define KV_EtSystemResp_FIELDS(F) \
     F(std::string, Response)
 
-KV_RECORD(EtSystemResp, BaseDomain, 1032, KV_EtSystemResp_FIELDS, kv::element("SystemResp"))
+KV_RECORD(EtSystemResp, BaseDomain, 1032, KV_EtSystemResp_FIELDS)

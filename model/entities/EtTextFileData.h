@@ -5,4 +5,4 @@
 
 #define KV_EtTextFileData_FIELDS(F) F(std::string, FileData)
 
-KV_RECORD(EtTextFileData, BaseDomain, 1033, KV_EtTextFileData_FIELDS, kv::element("TextFileData"))
+KV_RECORD(EtTextFileData, BaseDomain, 1033, KV_EtTextFileData_FIELDS)

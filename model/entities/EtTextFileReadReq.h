@@ -5,4 +5,4 @@
 
 #define KV_EtTextFileReadReq_FIELDS(F) F(std::string, FileName)
 
-KV_RECORD(EtTextFileReadReq, BaseDomain, 1034, KV_EtTextFileReadReq_FIELDS, kv::element("TextFileReadReq"))
+KV_RECORD(EtTextFileReadReq, BaseDomain, 1034, KV_EtTextFileReadReq_FIELDS)

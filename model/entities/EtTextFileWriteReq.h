@@ -8,4 +8,4 @@
     F(std::string, FileName)            \
     F(std::string, FileData)
 
-KV_RECORD(EtTextFileWriteReq, BaseDomain, 1035, KV_EtTextFileWriteReq_FIELDS, kv::element("TextFileWriteReq"))
+KV_RECORD(EtTextFileWriteReq, BaseDomain, 1035, KV_EtTextFileWriteReq_FIELDS)

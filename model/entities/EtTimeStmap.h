@@ -5,4 +5,4 @@
 
 #define KV_EtTimeStmap_FIELDS(F) F(int32_t, TimeStmap)
 
-KV_RECORD(EtTimeStmap, BaseDomain, 1011, KV_EtTimeStmap_FIELDS, kv::element("TimeStmap"))
+KV_RECORD(EtTimeStmap, BaseDomain, 1011, KV_EtTimeStmap_FIELDS)

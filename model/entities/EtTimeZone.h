@@ -5,4 +5,4 @@
 
 #define KV_EtTimeZone_FIELDS(F) F(int32_t, TimeZone)
 
-KV_RECORD(EtTimeZone, BaseDomain, 1109, KV_EtTimeZone_FIELDS, kv::element("TimeZone"))
+KV_RECORD(EtTimeZone, BaseDomain, 1109, KV_EtTimeZone_FIELDS)

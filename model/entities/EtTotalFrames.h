@@ -5,4 +5,4 @@
 
 #define KV_EtTotalFrames_FIELDS(F) F(int32_t, Frames)
 
-KV_RECORD(EtTotalFrames, BaseDomain, 1091, KV_EtTotalFrames_FIELDS, kv::element("TotalFrames"))
+KV_RECORD(EtTotalFrames, BaseDomain, 1091, KV_EtTotalFrames_FIELDS)

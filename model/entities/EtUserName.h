@@ -6,4 +6,4 @@
 #define KV_EtUserName_FIELDS(F) \
     F(std::string, Name)
 
-KV_RECORD(EtUserName, BaseDomain, 1006, KV_EtUserName_FIELDS, kv::element("UserName"))
+KV_RECORD(EtUserName, BaseDomain, 1006, KV_EtUserName_FIELDS)

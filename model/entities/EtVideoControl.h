@@ -8,4 +8,4 @@
     F(int32_t, ConsumerId)          \
     F(int32_t, TransferMode)
 
-KV_RECORD(EtVideoControl, BaseDomain, 1128, KV_EtVideoControl_FIELDS, kv::element("VideoControl"))
+KV_RECORD(EtVideoControl, BaseDomain, 1128, KV_EtVideoControl_FIELDS)

@@ -6,4 +6,4 @@
 #define KV_EtVideoEncodeFormat_FIELDS(F) \
     F(int32_t, VideoEncodeFormat)
 
-KV_RECORD(EtVideoEncodeFormat, BaseDomain, 1046, KV_EtVideoEncodeFormat_FIELDS, kv::element("VideoEncodeFormat"))
+KV_RECORD(EtVideoEncodeFormat, BaseDomain, 1046, KV_EtVideoEncodeFormat_FIELDS)

@@ -7,4 +7,4 @@
     F(bool, Flag)                         \
     F(bool, ShowIPFlag)
 
-KV_RECORD(EtVideoOutSwitchFlag, BaseDomain, 1073, KV_EtVideoOutSwitchFlag_FIELDS, kv::element("VideoOutSwitchFlag"))
+KV_RECORD(EtVideoOutSwitchFlag, BaseDomain, 1073, KV_EtVideoOutSwitchFlag_FIELDS)

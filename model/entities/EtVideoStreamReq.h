@@ -9,4 +9,4 @@
     F(int32_t, StreamFormat)          \
     F(int32_t, DataChannelId)
 
-KV_RECORD(EtVideoStreamReq, BaseDomain, 823, KV_EtVideoStreamReq_FIELDS, kv::element("VideoStreamReq"))
+KV_RECORD(EtVideoStreamReq, BaseDomain, 823, KV_EtVideoStreamReq_FIELDS)

@@ -9,4 +9,4 @@
     F(int32_t, ConsumerId)                  \
     F(InetAddr, StreamAddr)
 
-KV_RECORD(EtVideoStreamRespParam, BaseDomain, 1048, KV_EtVideoStreamRespParam_FIELDS, kv::element("VideoStreamRespParam"))
+KV_RECORD(EtVideoStreamRespParam, BaseDomain, 1048, KV_EtVideoStreamRespParam_FIELDS)

@@ -6,4 +6,4 @@
 #define KV_EtWebServerPort_FIELDS(F) \
     F(uint16_t, WebServerPort)
 
-KV_RECORD(EtWebServerPort, BaseDomain, 1052, KV_EtWebServerPort_FIELDS, kv::element("WebServerPort"))
+KV_RECORD(EtWebServerPort, BaseDomain, 1052, KV_EtWebServerPort_FIELDS)

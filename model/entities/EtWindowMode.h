@@ -6,4 +6,4 @@
 #define KV_EtWindowMode_FIELDS(F) \
     F(int32_t, Mode)
 
-KV_RECORD(EtWindowMode, BaseDomain, 1074, KV_EtWindowMode_FIELDS, kv::element("WindowMode"))
+KV_RECORD(EtWindowMode, BaseDomain, 1074, KV_EtWindowMode_FIELDS)

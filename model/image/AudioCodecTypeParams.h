@@ -11,5 +11,5 @@
     F(int32_t, Mode)                     \
     F(std::string, Description)
 
-KV_RECORD(AudioEncodeTypeParam, BaseDomain, 1854, KV_AudioCodecTypeParam_FIELDS, kv::nestedOnly)
-KV_RECORD(AudioDecodeTypeParam, BaseDomain, 1853, KV_AudioCodecTypeParam_FIELDS, kv::nestedOnly)
+KV_RECORD(AudioEncodeTypeParam, BaseDomain, 1854, KV_AudioCodecTypeParam_FIELDS)
+KV_RECORD(AudioDecodeTypeParam, BaseDomain, 1853, KV_AudioCodecTypeParam_FIELDS)

@@ -9,4 +9,4 @@
     F(bool, SupportFlag)                \
     F(std::vector<AudioInType>, AudioInTypeList)
 
-KV_RECORD(AudioInTypeAbility, BaseDomain, 1811, KV_AudioInTypeAbility_FIELDS, kv::nestedOnly)
+KV_RECORD(AudioInTypeAbility, BaseDomain, 1811, KV_AudioInTypeAbility_FIELDS)

@@ -10,4 +10,4 @@
     F(int32_t, ChannelId)                     \
     F(bool, DoubleAudioFlag, kv::reporting, kv::messageName("bDoubleAudioFlag"))
 
-KV_RECORD(AudioInterphoneConfigure, BaseDomain, 1813, KV_AudioInterphoneConfigure_FIELDS, kv::nestedOnly)
+KV_RECORD(AudioInterphoneConfigure, BaseDomain, 1813, KV_AudioInterphoneConfigure_FIELDS)

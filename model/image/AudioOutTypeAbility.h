@@ -9,4 +9,4 @@
     F(bool, SupportFlag)                 \
     F(std::vector<AudioOutType>, AudioOutTypeList)
 
-KV_RECORD(AudioOutTypeAbility, BaseDomain, 1812, KV_AudioOutTypeAbility_FIELDS, kv::nestedOnly)
+KV_RECORD(AudioOutTypeAbility, BaseDomain, 1812, KV_AudioOutTypeAbility_FIELDS)

@@ -8,4 +8,4 @@
     F(int32_t, ProcessType)            \
     F(bool, Enable)
 
-KV_RECORD(AudioProcessParam, BaseDomain, 1890, KV_AudioProcessParam_FIELDS, kv::nestedOnly)
+KV_RECORD(AudioProcessParam, BaseDomain, 1890, KV_AudioProcessParam_FIELDS)

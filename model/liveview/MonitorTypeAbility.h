@@ -9,4 +9,4 @@
     F(int32_t, MonitorID)               \
     F(std::string, MonitorName)
 
-KV_RECORD(MonitorTypeAbility, BaseDomain, 5251, KV_MonitorTypeAbility_FIELDS, kv::nestedOnly)
+KV_RECORD(MonitorTypeAbility, BaseDomain, 5251, KV_MonitorTypeAbility_FIELDS)

@@ -11,4 +11,4 @@
     F(int32_t, MaxPlaybackChannelNum)    \
     F(int32_t, MaxLoginNum)
 
-KV_RECORD(WebAbility, BaseDomain, 5013, KV_WebAbility_FIELDS, kv::nestedOnly)
+KV_RECORD(WebAbility, BaseDomain, 5013, KV_WebAbility_FIELDS)

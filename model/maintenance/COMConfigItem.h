@@ -14,4 +14,4 @@
     F(int32_t, BitPosition)        \
     F(int32_t, SendLevel)
 
-KV_RECORD(COMConfigItem, BaseDomain, 1802, KV_COMConfigItem_FIELDS, kv::nestedOnly)
+KV_RECORD(COMConfigItem, BaseDomain, 1802, KV_COMConfigItem_FIELDS)

@@ -9,4 +9,4 @@
     F(std::string, ExternComType)   \
     F(std::vector<int32_t>, ExternComIDList, kv::itemTag("ExternComID"))
 
-KV_RECORD(ExternComInfo, BaseDomain, 1915, KV_ExternComInfo_FIELDS, kv::nestedOnly)
+KV_RECORD(ExternComInfo, BaseDomain, 1915, KV_ExternComInfo_FIELDS)

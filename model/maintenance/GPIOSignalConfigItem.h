@@ -13,4 +13,4 @@
     F(int32_t, CurrentLevel)              \
     F(std::string, SignalSig)
 
-KV_RECORD(GPIOSignalConfigItem, BaseDomain, 1801, KV_GPIOSignalConfigItem_FIELDS, kv::nestedOnly)
+KV_RECORD(GPIOSignalConfigItem, BaseDomain, 1801, KV_GPIOSignalConfigItem_FIELDS)

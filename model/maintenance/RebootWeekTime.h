@@ -11,4 +11,4 @@
     F(int32_t, Week)                \
     F(std::vector<int32_t>, TimeList, kv::itemTag("Time"))
 
-KV_RECORD(RebootWeekTime, BaseDomain, 5015, KV_RebootWeekTime_FIELDS, kv::nestedOnly)
+KV_RECORD(RebootWeekTime, BaseDomain, 5015, KV_RebootWeekTime_FIELDS)

@@ -10,4 +10,4 @@
     F(int32_t, VirtualUARTId)              \
     F(std::vector<GPIOSignalConfigItem>, GPIOSignalConfigItemList)
 
-KV_RECORD(VirtualGPIOSignalItem, BaseDomain, 1810, KV_VirtualGPIOSignalItem_FIELDS, kv::nestedOnly)
+KV_RECORD(VirtualGPIOSignalItem, BaseDomain, 1810, KV_VirtualGPIOSignalItem_FIELDS)

@@ -13,4 +13,4 @@
     F(int32_t, Parity)               \
     F(int32_t, TimeOut)
 
-KV_RECORD(VirtualUARTItem, BaseDomain, 1803, KV_VirtualUARTItem_FIELDS, kv::nestedOnly)
+KV_RECORD(VirtualUARTItem, BaseDomain, 1803, KV_VirtualUARTItem_FIELDS)

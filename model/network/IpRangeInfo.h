@@ -9,4 +9,4 @@
     F(std::string, EndIpAddr)      \
     F(std::string, IpDescribeInfo)
 
-KV_RECORD(IpRangeInfo, BaseDomain, 1912, KV_IpRangeInfo_FIELDS, kv::nestedOnly)
+KV_RECORD(IpRangeInfo, BaseDomain, 1912, KV_IpRangeInfo_FIELDS)

@@ -9,4 +9,4 @@
     F(int32_t, Minlevel)           \
     F(int32_t, Maxlevel)
 
-KV_RECORD(SignalQuality, BaseDomain, 427, KV_SignalQuality_FIELDS, kv::nestedOnly)
+KV_RECORD(SignalQuality, BaseDomain, 427, KV_SignalQuality_FIELDS)

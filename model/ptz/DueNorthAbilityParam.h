@@ -6,4 +6,4 @@
 
 #define KV_DueNorthAbilityParam_FIELDS(F) F(bool, Enable)
 
-KV_RECORD(DueNorthAbilityParam, BaseDomain, 1886, KV_DueNorthAbilityParam_FIELDS, kv::nestedOnly)
+KV_RECORD(DueNorthAbilityParam, BaseDomain, 1886, KV_DueNorthAbilityParam_FIELDS)

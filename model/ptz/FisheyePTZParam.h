@@ -12,4 +12,4 @@
     F(bool, OSDSupportFlag)                                  \
     F(std::vector<FisheyePTZParamItem>, FisheyePTZParamList)
 
-KV_RECORD(FisheyePTZParam, BaseDomain, 4512, KV_FisheyePTZParam_FIELDS, kv::nestedOnly)
+KV_RECORD(FisheyePTZParam, BaseDomain, 4512, KV_FisheyePTZParam_FIELDS)

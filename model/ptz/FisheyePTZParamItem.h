@@ -9,4 +9,4 @@
     F(int32_t, CameraId)                 \
     F(int32_t, PTZDeviceId)
 
-KV_RECORD(FisheyePTZParamItem, BaseDomain, 4511, KV_FisheyePTZParamItem_FIELDS, kv::nestedOnly)
+KV_RECORD(FisheyePTZParamItem, BaseDomain, 4511, KV_FisheyePTZParamItem_FIELDS)

@@ -6,4 +6,4 @@
 
 #define KV_GuardPosAbilityParam_FIELDS(F) F(bool, Enable)
 
-KV_RECORD(GuardPosAbilityParam, BaseDomain, 1884, KV_GuardPosAbilityParam_FIELDS, kv::nestedOnly)
+KV_RECORD(GuardPosAbilityParam, BaseDomain, 1884, KV_GuardPosAbilityParam_FIELDS)

@@ -6,4 +6,4 @@
 
 #define KV_InfraredLampAbilityParam_FIELDS(F) F(bool, Enable)
 
-KV_RECORD(InfraredLampAbilityParam, BaseDomain, 1885, KV_InfraredLampAbilityParam_FIELDS, kv::nestedOnly)
+KV_RECORD(InfraredLampAbilityParam, BaseDomain, 1885, KV_InfraredLampAbilityParam_FIELDS)

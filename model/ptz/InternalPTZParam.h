@@ -13,4 +13,4 @@
     F(int32_t, CtrlType)                     \
     F(std::vector<PTZParam>, PTZParamList)
 
-KV_RECORD(InternalPTZParam, BaseDomain, 1804, KV_InternalPTZParam_FIELDS, kv::nestedOnly)
+KV_RECORD(InternalPTZParam, BaseDomain, 1804, KV_InternalPTZParam_FIELDS)

@@ -9,4 +9,4 @@
     F(int32_t, Magnify)                                            \
     F(std::vector<PTZStageToSpeedParam>, PTZStageToSpeedParamList)
 
-KV_RECORD(MagnifyPTSpeedParam, BaseDomain, 1879, KV_MagnifyPTSpeedParam_FIELDS, kv::nestedOnly)
+KV_RECORD(MagnifyPTSpeedParam, BaseDomain, 1879, KV_MagnifyPTSpeedParam_FIELDS)

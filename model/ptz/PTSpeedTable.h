@@ -9,4 +9,4 @@
     F(int32_t, SpeedType)                                        \
     F(std::vector<MagnifyPTSpeedParam>, MagnifyPTSpeedParamList)
 
-KV_RECORD(PTSpeedTable, BaseDomain, 1880, KV_PTSpeedTable_FIELDS, kv::nestedOnly)
+KV_RECORD(PTSpeedTable, BaseDomain, 1880, KV_PTSpeedTable_FIELDS)

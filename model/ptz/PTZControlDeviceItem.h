@@ -16,4 +16,4 @@
     F(int32_t, VmotoRangeAngle)           \
     F(bool, InternalFlag)
 
-KV_RECORD(PTZControlDeviceItem, BaseDomain, 1807, KV_PTZControlDeviceItem_FIELDS, kv::nestedOnly)
+KV_RECORD(PTZControlDeviceItem, BaseDomain, 1807, KV_PTZControlDeviceItem_FIELDS)

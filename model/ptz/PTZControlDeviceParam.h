@@ -12,4 +12,4 @@
     F(bool, OSDSupportFlag)                                              \
     F(std::vector<PTZControlDeviceParamItem>, PTZControlDeviceParamList)
 
-KV_RECORD(PTZControlDeviceParam, BaseDomain, 1808, KV_PTZControlDeviceParam_FIELDS, kv::nestedOnly)
+KV_RECORD(PTZControlDeviceParam, BaseDomain, 1808, KV_PTZControlDeviceParam_FIELDS)

@@ -11,4 +11,4 @@
     F(int32_t, PTZProtocol)                    \
     F(int32_t, PTZControlId)
 
-KV_RECORD(PTZControlDeviceParamItem, BaseDomain, 1809, KV_PTZControlDeviceParamItem_FIELDS, kv::nestedOnly)
+KV_RECORD(PTZControlDeviceParamItem, BaseDomain, 1809, KV_PTZControlDeviceParamItem_FIELDS)

@@ -10,4 +10,4 @@
     F(int32_t, X)                \
     F(int32_t, Y)
 
-KV_RECORD(PTZOSDParam, BaseDomain, 244, KV_PTZOSDParam_FIELDS, kv::nestedOnly)
+KV_RECORD(PTZOSDParam, BaseDomain, 244, KV_PTZOSDParam_FIELDS)

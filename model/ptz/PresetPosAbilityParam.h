@@ -10,4 +10,4 @@
     F(int32_t, MaxPresetNum)               \
     F(bool, Enable)
 
-KV_RECORD(PresetPosAbilityParam, BaseDomain, 1883, KV_PresetPosAbilityParam_FIELDS, kv::nestedOnly)
+KV_RECORD(PresetPosAbilityParam, BaseDomain, 1883, KV_PresetPosAbilityParam_FIELDS)

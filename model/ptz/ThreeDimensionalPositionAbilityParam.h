@@ -6,4 +6,4 @@
 
 #define KV_ThreeDimensionalPositionAbilityParam_FIELDS(F) F(bool, Enable)
 
-KV_RECORD(ThreeDimensionalPositionAbilityParam, BaseDomain, 1888, KV_ThreeDimensionalPositionAbilityParam_FIELDS, kv::nestedOnly)
+KV_RECORD(ThreeDimensionalPositionAbilityParam, BaseDomain, 1888, KV_ThreeDimensionalPositionAbilityParam_FIELDS)

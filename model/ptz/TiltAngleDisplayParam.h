@@ -10,4 +10,4 @@
     F(int32_t, DisplayTiltMinAngle)        \
     F(int32_t, DisplayTiltMaxAngle)
 
-KV_RECORD(TiltAngleDisplayParam, BaseDomain, 1881, KV_TiltAngleDisplayParam_FIELDS, kv::nestedOnly)
+KV_RECORD(TiltAngleDisplayParam, BaseDomain, 1881, KV_TiltAngleDisplayParam_FIELDS)

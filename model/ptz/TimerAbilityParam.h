@@ -6,4 +6,4 @@
 
 #define KV_TimerAbilityParam_FIELDS(F) F(bool, Enable)
 
-KV_RECORD(TimerAbilityParam, BaseDomain, 1887, KV_TimerAbilityParam_FIELDS, kv::nestedOnly)
+KV_RECORD(TimerAbilityParam, BaseDomain, 1887, KV_TimerAbilityParam_FIELDS)

@@ -8,4 +8,4 @@
     F(int32_t, VerticalMaxPositionMost)       \
     F(int32_t, VerticalMaxPositionMore)
 
-KV_RECORD(VerticalMaxPositionParam, BaseDomain, 1882, KV_VerticalMaxPositionParam_FIELDS, kv::nestedOnly)
+KV_RECORD(VerticalMaxPositionParam, BaseDomain, 1882, KV_VerticalMaxPositionParam_FIELDS)

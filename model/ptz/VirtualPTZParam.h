@@ -13,4 +13,4 @@
     F(int32_t, VirtualPTZType)                               \
     F(std::vector<VirtualPTZParamItem>, VirtualPTZParamList)
 
-KV_RECORD(VirtualPTZParam, BaseDomain, 1805, KV_VirtualPTZParam_FIELDS, kv::nestedOnly)
+KV_RECORD(VirtualPTZParam, BaseDomain, 1805, KV_VirtualPTZParam_FIELDS)

@@ -11,4 +11,4 @@
     F(int32_t, PTZProtocol)              \
     F(int32_t, VirtualUARTId)
 
-KV_RECORD(VirtualPTZParamItem, BaseDomain, 1806, KV_VirtualPTZParamItem_FIELDS, kv::nestedOnly)
+KV_RECORD(VirtualPTZParamItem, BaseDomain, 1806, KV_VirtualPTZParamItem_FIELDS)

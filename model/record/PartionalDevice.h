@@ -13,4 +13,4 @@
     F(int32_t, UsedSpace)                \
     F(int32_t, DiskStatus)
 
-KV_RECORD(PartionalDevice, BaseDomain, 5003, KV_PartionalDevice_FIELDS, kv::nestedOnly)
+KV_RECORD(PartionalDevice, BaseDomain, 5003, KV_PartionalDevice_FIELDS)

@@ -9,4 +9,4 @@
 #define KV_RecordAbility_FIELDS(F) \
     F(std::vector<int32_t>, RecordAbilityItems)
 
-KV_RECORD(RecordAbility, BaseDomain, 5108, KV_RecordAbility_FIELDS, kv::nestedOnly, kv::noMapper)
+KV_RECORD(RecordAbility, BaseDomain, 5108, KV_RecordAbility_FIELDS, kv::noMapper)

@@ -27,4 +27,4 @@
     F(std::vector<SVCStreamAbility>, SVCStreamAbilityList)               \
     F(UserVideoParam, UserVideoParam)
 
-KV_RECORD(AVAbility, BaseDomain, 1851, KV_AVAbility_FIELDS, kv::nestedOnly)
+KV_RECORD(AVAbility, BaseDomain, 1851, KV_AVAbility_FIELDS)

@@ -9,4 +9,4 @@
     F(std::string, SourceStreamId)    \
     F(std::string, Divisor)
 
-KV_RECORD(SVCStreamAbility, BaseDomain, 1859, KV_SVCStreamAbility_FIELDS, kv::nestedOnly)
+KV_RECORD(SVCStreamAbility, BaseDomain, 1859, KV_SVCStreamAbility_FIELDS)

@@ -8,4 +8,4 @@
     F(int32_t, VideoEncoderType)             \
     F(std::string, ResolutionId)
 
-KV_RECORD(StreamEncodeAbilityItem, BaseDomain, 1856, KV_StreamEncodeAbilityItem_FIELDS, kv::nestedOnly)
+KV_RECORD(StreamEncodeAbilityItem, BaseDomain, 1856, KV_StreamEncodeAbilityItem_FIELDS)

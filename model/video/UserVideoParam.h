@@ -32,4 +32,4 @@
     F(std::vector<SVCStreamParam>, SVCStreamParamList)                  \
     F(OSDUserParam, OSDUserParam)
 
-KV_RECORD(UserVideoParam, BaseDomain, 58, KV_UserVideoParam_FIELDS, kv::nestedOnly)
+KV_RECORD(UserVideoParam, BaseDomain, 58, KV_UserVideoParam_FIELDS)

@@ -14,4 +14,4 @@
     F(std::vector<BaseStream>, BaseStreamList)             \
     F(std::vector<SVCStreamAbility>, SVCStreamAbilityList)
 
-KV_RECORD(VideoAbilityParam, BaseDomain, 1874, KV_VideoAbilityParam_FIELDS, kv::nestedOnly)
+KV_RECORD(VideoAbilityParam, BaseDomain, 1874, KV_VideoAbilityParam_FIELDS)

@@ -13,4 +13,4 @@
     F(int32_t, VIPId)                  \
     F(int32_t, BufferNumber)
 
-KV_RECORD(VideoCaptureParam, BaseDomain, 1969, KV_VideoCaptureParam_FIELDS, kv::nestedOnly)
+KV_RECORD(VideoCaptureParam, BaseDomain, 1969, KV_VideoCaptureParam_FIELDS)

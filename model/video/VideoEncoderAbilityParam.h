@@ -14,4 +14,4 @@
     F(int32_t, VideoEncodeTotleAbility)                              \
     F(std::vector<VideoEncoderParamItem>, VideoEncoderParamItemList)
 
-KV_RECORD(VideoEncoderAbilityParam, BaseDomain, 1866, KV_VideoEncoderAbilityParam_FIELDS, kv::nestedOnly)
+KV_RECORD(VideoEncoderAbilityParam, BaseDomain, 1866, KV_VideoEncoderAbilityParam_FIELDS)

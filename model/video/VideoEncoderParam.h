@@ -12,4 +12,4 @@
     F(std::vector<int32_t>, EncodeLevelList, kv::csv)                                                   \
     F(std::vector<VideoEncoderParamItem>, VideoEncoderParamItemList, kv::name("VideoEncoderParamItem"))
 
-KV_RECORD(VideoEncoderParam, BaseDomain, 1872, KV_VideoEncoderParam_FIELDS, kv::nestedOnly)
+KV_RECORD(VideoEncoderParam, BaseDomain, 1872, KV_VideoEncoderParam_FIELDS)

@@ -21,4 +21,4 @@
     F(int32_t, MaxIFrameInterval)          \
     F(int32_t, MinIFrameInterval)
 
-KV_RECORD(VideoEncoderParamItem, BaseDomain, 1867, KV_VideoEncoderParamItem_FIELDS, kv::nestedOnly)
+KV_RECORD(VideoEncoderParamItem, BaseDomain, 1867, KV_VideoEncoderParamItem_FIELDS)

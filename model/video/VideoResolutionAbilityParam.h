@@ -9,4 +9,4 @@
     F(int32_t, ResolutionId)                                                             \
     F(std::vector<VideoResolutionAbilityParamItem>, VideoResolutionAbilityParamItemList)
 
-KV_RECORD(VideoResolutionAbilityParam, BaseDomain, 1863, KV_VideoResolutionAbilityParam_FIELDS, kv::nestedOnly)
+KV_RECORD(VideoResolutionAbilityParam, BaseDomain, 1863, KV_VideoResolutionAbilityParam_FIELDS)

@@ -12,4 +12,4 @@
     F(int32_t, Height)                               \
     F(int32_t, SourceFrameRate)
 
-KV_RECORD(VideoResolutionAbilityParamItem, BaseDomain, 1864, KV_VideoResolutionAbilityParamItem_FIELDS, kv::nestedOnly)
+KV_RECORD(VideoResolutionAbilityParamItem, BaseDomain, 1864, KV_VideoResolutionAbilityParamItem_FIELDS)

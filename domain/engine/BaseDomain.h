@@ -19,7 +19,6 @@ public:
     static constexpr int kTypeId = 0;
     static constexpr const char* kClassName = "BaseDomain";
     static constexpr const char* kElementName = "BaseDomain";
-    static constexpr unsigned kRegistryFlags = 0;
     using Xml = BaseDomainXml;
 
     BaseDomain() noexcept : m_domainType(kTypeId) {}

@@ -29,8 +29,14 @@
 // type (nested child element) and std::vector<record> (nested list).
 //
 // Registry facts go after the field list of KV_RECORD / KV_RECORD_BEGIN:
-// kv::element("Result") (element name when it differs from the class name),
-// kv::nestedOnly (no row in the type table), kv::noMapper.
+// kv::element("ScanAbilityParamV2"), the element name where it is not the
+// class name (for an entity class, "Et" and a capital, the name without "Et":
+// EtResult travels as "Result"), and kv::noMapper. Every record has a line of
+// its own in the type table (domain/registry/DomainTypeTable.inc), which says
+// whether it is a row or travels only inside other records.
+//
+// A field whose accessors the class writes itself starts its options with
+// KV_OWN_ACCESSORS: it gets its member, but no generated get/set.
 //
 // A record with operations of its own opens with KV_RECORD_BEGIN(...), adds
 // its declarations (they are public), and closes with KV_RECORD_END(Name).
@@ -41,6 +47,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -92,14 +99,13 @@ private:
 struct RegistryOpt
 {
     const char* elementName = nullptr;
-    unsigned flags = 0;
+    bool noMapper = false;
 };
-// The element name the record travels under, when it is not the class name.
-constexpr RegistryOpt element(const char* name) { return RegistryOpt{name, 0}; }
-// No row of the type table: the record travels only inside other records.
-inline constexpr RegistryOpt nestedOnly{nullptr, 1u};
-// No mapper class.
-inline constexpr RegistryOpt noMapper{nullptr, 2u};
+// The element name the record travels under, where the naming rule (the
+// class name; for an entity class the name without "Et") does not give it.
+constexpr RegistryOpt element(const char* name) { return RegistryOpt{name, false}; }
+// No mapper class: the record is only held by other records, never mapped.
+inline constexpr RegistryOpt noMapper{nullptr, true};
 } // namespace kv
 
 namespace kv::rec
@@ -112,22 +118,25 @@ struct RecordMeta;
 struct RegistryFacts
 {
     const char* elementName;
-    unsigned flags;
+    bool noMapper;
 };
 
-constexpr RegistryFacts registryFacts(const char* className)
+// The naming rule: an entity class ("Et" followed by a capital) travels under
+// its name without "Et", every other class under its own name.
+constexpr const char* ruleElementName(const char* className)
 {
-    return RegistryFacts{className, 0};
+    const bool entity = className[0] == 'E' && className[1] == 't' && className[2] >= 'A' && className[2] <= 'Z';
+    return entity ? className + 2 : className;
 }
 
 template <class... O>
 constexpr RegistryFacts registryFacts(const char* className, O... options)
 {
-    RegistryFacts facts{className, 0};
-    for (const RegistryOpt& o : {RegistryOpt(options)...}) {
+    RegistryFacts facts{ruleElementName(className), false};
+    for (const RegistryOpt& o : std::initializer_list<RegistryOpt>{RegistryOpt(options)...}) {
         if (o.elementName != nullptr)
             facts.elementName = o.elementName;
-        facts.flags |= o.flags;
+        facts.noMapper = facts.noMapper || o.noMapper;
     }
     return facts;
 }
@@ -167,7 +176,23 @@ struct Access<FixedText<N>>
 
 #define KV_REC_MEMBER_(Type, Name, ...) Type m_##Name;
 
-#define KV_REC_ACCESSORS_(Type, Name, ...)                                          \
+// A field's accessors, unless its options start with KV_OWN_ACCESSORS. The
+// first option is pasted onto KV_REC_PROBE_ before it is expanded: only the
+// marker makes a parenthesised probe.
+#define KV_OWN_ACCESSORS ::kv::rec::OwnAccessorsOpt{}
+#define KV_REC_PROBE_KV_OWN_ACCESSORS (1)
+#define KV_REC_CAT_(a, b) a##b
+#define KV_REC_CAT(a, b) KV_REC_CAT_(a, b)
+#define KV_REC_FIRST_(a, ...) a
+#define KV_REC_SECOND_(a, b, ...) b
+#define KV_REC_PAREN_PROBE_(...) ~, 1
+#define KV_REC_SECOND(...) KV_REC_SECOND_(__VA_ARGS__)
+#define KV_REC_IS_PAREN_(x) KV_REC_SECOND(KV_REC_PAREN_PROBE_ x, 0, 0)
+#define KV_REC_ACCESSORS_(Type, Name, ...) KV_REC_ACCESSORS_PROBED_(Type, Name, KV_REC_PROBE_##__VA_ARGS__)
+#define KV_REC_ACCESSORS_PROBED_(Type, Name, ...)                                  \
+    KV_REC_CAT(KV_REC_ACCESSORS_IF_, KV_REC_IS_PAREN_(KV_REC_FIRST_(__VA_ARGS__, ~)))(Type, Name)
+#define KV_REC_ACCESSORS_IF_1(Type, Name)
+#define KV_REC_ACCESSORS_IF_0(Type, Name)                                           \
     ::kv::rec::Access<Type>::Get get##Name() const noexcept                          \
     {                                                                                \
         return ::kv::rec::Access<Type>::get(m_##Name);                              \
@@ -192,8 +217,7 @@ struct Access<FixedText<N>>
         static constexpr int kTypeId = TypeId;                                       \
         static constexpr const char* kClassName = #Name;                             \
         static constexpr const char* kElementName = kRegistryFacts.elementName;      \
-        static constexpr unsigned kRegistryFlags = kRegistryFacts.flags;             \
-        using Xml = std::conditional_t<(kRegistryFacts.flags & 2u) != 0, void, Name##Xml>; \
+        using Xml = std::conditional_t<kRegistryFacts.noMapper, void, Name##Xml>;     \
         using BaseRecord = Base;                                                     \
         Name();                                                                      \
         Name(const Name& other);                                                     \
@@ -206,7 +230,26 @@ struct Access<FixedText<N>>
 // Closes a record class and declares its mapper class.
 #define KV_RECORD_END(Name)                                                         \
     };                                                                               \
-    KV_RECORD_MAPPER_DECL(Name)
+    KV_RECORD_MAPPER_DECL(Name)                                                      \
+    KV_RECORD_DECLARED_(Name)
+
+// Every record declared in a translation unit, numbered, so that the area
+// registration can check each against the type table (AreaRegistration.h).
+// The numbering is the unit's own (an unnamed namespace per unit).
+namespace
+{
+template <int N>
+struct KvDeclaredRecord;
+}
+#define KV_RECORD_DECLARED_(Name)                                                   \
+    namespace                                                                        \
+    {                                                                                \
+    template <>                                                                      \
+    struct KvDeclaredRecord<__COUNTER__>                                             \
+    {                                                                                \
+        using Type = Name;                                                           \
+    };                                                                               \
+    }
 
 // A whole record: class and mapper declaration.
 #define KV_RECORD(Name, Base, TypeId, FIELDS, ...)                                  \
