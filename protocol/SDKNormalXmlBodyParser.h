@@ -95,6 +95,11 @@ public:
     // A new record for an element name, from the registry.
     bool createRecordByName(const std::string& name, SafePointer<BaseDomain>& record) const;
 
+protected:
+    // Names a record type in the codec's own table (after "Result"), for a
+    // codec that writes records the registry does not name.
+    void addElementName(const BodyElementName& entry) { m_elementNames.push_back(entry); }
+
 private:
     bool refuse(BodyRefusal why, std::size_t limit, std::size_t bodyLength);
 

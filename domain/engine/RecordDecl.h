@@ -192,24 +192,24 @@ struct Access<FixedText<N>>
 #define KV_REC_ACCESSORS_PROBED_(Type, Name, ...)                                  \
     KV_REC_CAT(KV_REC_ACCESSORS_IF_, KV_REC_IS_PAREN_(KV_REC_FIRST_(__VA_ARGS__, ~)))(Type, Name)
 #define KV_REC_ACCESSORS_IF_1(Type, Name)
-#define KV_REC_ACCESSORS_IF_0(Type, Name)                                           \
+#define KV_REC_ACCESSORS_IF_0(Type, Name)                                            \
     ::kv::rec::Access<Type>::Get get##Name() const noexcept                          \
     {                                                                                \
-        return ::kv::rec::Access<Type>::get(m_##Name);                              \
+        return ::kv::rec::Access<Type>::get(m_##Name);                               \
     }                                                                                \
     auto set##Name(::kv::rec::Access<Type>::Set value)                               \
     {                                                                                \
-        return ::kv::rec::Access<Type>::set(m_##Name, value);                       \
+        return ::kv::rec::Access<Type>::set(m_##Name, value);                        \
     }
 
 // Opens a record class; the declarations that follow are public. Close it
 // with KV_RECORD_END(Name).
-#define KV_RECORD_BEGIN(Name, Base, TypeId, FIELDS, ...)                            \
+#define KV_RECORD_BEGIN(Name, Base, TypeId, FIELDS, ...)                             \
     class Name##Xml;                                                                 \
     class Name : public Base                                                         \
     {                                                                                \
         template <class>                                                             \
-        friend struct ::kv::rec::RecordMeta;                                        \
+        friend struct ::kv::rec::RecordMeta;                                         \
         FIELDS(KV_REC_MEMBER_)                                                       \
     public:                                                                          \
         static constexpr ::kv::rec::RegistryFacts kRegistryFacts =                   \
@@ -217,7 +217,7 @@ struct Access<FixedText<N>>
         static constexpr int kTypeId = TypeId;                                       \
         static constexpr const char* kClassName = #Name;                             \
         static constexpr const char* kElementName = kRegistryFacts.elementName;      \
-        using Xml = std::conditional_t<kRegistryFacts.noMapper, void, Name##Xml>;     \
+        using Xml = std::conditional_t<kRegistryFacts.noMapper, void, Name##Xml>;    \
         using BaseRecord = Base;                                                     \
         Name();                                                                      \
         Name(const Name& other);                                                     \
@@ -228,7 +228,7 @@ struct Access<FixedText<N>>
         FIELDS(KV_REC_ACCESSORS_)
 
 // Closes a record class and declares its mapper class.
-#define KV_RECORD_END(Name)                                                         \
+#define KV_RECORD_END(Name)                                                          \
     };                                                                               \
     KV_RECORD_MAPPER_DECL(Name)                                                      \
     KV_RECORD_DECLARED_(Name)
@@ -241,7 +241,7 @@ namespace
 template <int N>
 struct KvDeclaredRecord;
 }
-#define KV_RECORD_DECLARED_(Name)                                                   \
+#define KV_RECORD_DECLARED_(Name)                                                    \
     namespace                                                                        \
     {                                                                                \
     template <>                                                                      \
@@ -260,47 +260,47 @@ struct KvDeclaredRecord;
 // both spellings of the four one-record and list operations (one
 // implementation; createSingle etc. forward), and the element-level entry
 // points that mappers of enclosing and derived records call.
-#define KV_RECORD_MAPPER_DECL(Name)                                                 \
-    class Name##Xml : public IDomainXml                                              \
-    {                                                                                \
-    public:                                                                          \
-        using Record = Name;                                                         \
-        static constexpr int kTypeId = Name::kTypeId;                                \
-        Name##Xml() = default;                                                       \
-        ~Name##Xml() override;                                                       \
-        bool createDomainXmlNode(const BaseDomain* record,                           \
-                                 SafePointer<DomainXmlNode>& node) override;         \
-        bool parseDomainXmlNode(SafePointer<DomainXmlNode>& node,                    \
-                                BaseDomain* record) override;                        \
+#define KV_RECORD_MAPPER_DECL(Name)                                                           \
+    class Name##Xml : public IDomainXml                                                       \
+    {                                                                                         \
+    public:                                                                                   \
+        using Record = Name;                                                                  \
+        static constexpr int kTypeId = Name::kTypeId;                                         \
+        Name##Xml() = default;                                                                \
+        ~Name##Xml() override;                                                                \
+        bool createDomainXmlNode(const BaseDomain* record,                                    \
+                                 SafePointer<DomainXmlNode>& node) override;                  \
+        bool parseDomainXmlNode(SafePointer<DomainXmlNode>& node,                             \
+                                BaseDomain* record) override;                                 \
         bool createDomainXmlNode(const Name& record, SafePointer<DomainXmlNode>& node) const; \
-        bool parseDomainXmlNode(SafePointer<DomainXmlNode>& node, Name& record) const; \
-        bool createDomainXmlNode(const std::vector<Name>& records,                   \
-                                 SafePointer<DomainXmlNode>& node) const;            \
-        bool parseDomainXmlNode(SafePointer<DomainXmlNode>& node,                    \
-                                std::vector<Name>& records) const;                   \
-        bool createSingle(const Name& record, SafePointer<DomainXmlNode>& node) const \
-        {                                                                            \
-            return createDomainXmlNode(record, node);                                \
-        }                                                                            \
-        bool parseSingle(SafePointer<DomainXmlNode>& node, Name& record) const       \
-        {                                                                            \
-            return parseDomainXmlNode(node, record);                                 \
-        }                                                                            \
-        bool createList(const std::vector<Name>& records,                            \
-                        SafePointer<DomainXmlNode>& node) const                      \
-        {                                                                            \
-            return createDomainXmlNode(records, node);                               \
-        }                                                                            \
-        bool parseList(SafePointer<DomainXmlNode>& node, std::vector<Name>& records) const \
-        {                                                                            \
-            return parseDomainXmlNode(node, records);                                \
-        }                                                                            \
-        static bool writeElement(const Name& record, TiXmlElement& element);         \
-        static bool readElement(const TiXmlElement& element, Name& record);          \
-        /* itemTag: the tag of each item; null for the record's own list tag */      \
-        static bool writeListElement(const std::vector<Name>& records,               \
-                                     TiXmlElement& element,                          \
-                                     const char* itemTag = nullptr);                 \
-        static bool readListElement(const TiXmlElement& element,                     \
-                                    std::vector<Name>& records);                     \
+        bool parseDomainXmlNode(SafePointer<DomainXmlNode>& node, Name& record) const;        \
+        bool createDomainXmlNode(const std::vector<Name>& records,                            \
+                                 SafePointer<DomainXmlNode>& node) const;                     \
+        bool parseDomainXmlNode(SafePointer<DomainXmlNode>& node,                             \
+                                std::vector<Name>& records) const;                            \
+        bool createSingle(const Name& record, SafePointer<DomainXmlNode>& node) const         \
+        {                                                                                     \
+            return createDomainXmlNode(record, node);                                         \
+        }                                                                                     \
+        bool parseSingle(SafePointer<DomainXmlNode>& node, Name& record) const                \
+        {                                                                                     \
+            return parseDomainXmlNode(node, record);                                          \
+        }                                                                                     \
+        bool createList(const std::vector<Name>& records,                                     \
+                        SafePointer<DomainXmlNode>& node) const                               \
+        {                                                                                     \
+            return createDomainXmlNode(records, node);                                        \
+        }                                                                                     \
+        bool parseList(SafePointer<DomainXmlNode>& node, std::vector<Name>& records) const    \
+        {                                                                                     \
+            return parseDomainXmlNode(node, records);                                         \
+        }                                                                                     \
+        static bool writeElement(const Name& record, TiXmlElement& element);                  \
+        static bool readElement(const TiXmlElement& element, Name& record);                   \
+        /* itemTag: the tag of each item; null for the record's own list tag */               \
+        static bool writeListElement(const std::vector<Name>& records,                        \
+                                     TiXmlElement& element,                                   \
+                                     const char* itemTag = nullptr);                          \
+        static bool readListElement(const TiXmlElement& element,                              \
+                                    std::vector<Name>& records);                              \
     };

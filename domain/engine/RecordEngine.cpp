@@ -10,7 +10,6 @@
 #include <memory>
 #include <new>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -128,9 +127,7 @@ void childFailed(const Settings& s, const char* tag)
 
 void childWriteFailed(const Settings& s, const char* tag)
 {
-    if (s.writeFailText != nullptr)
-        emit(s, s.writeFailText);
-    else if (s.nestedMessages == Tri::Yes)
+    if (s.nestedMessages == Tri::Yes)
         emit(s, std::string("createDomainXmlNode ") + tag + " failed \n");
 }
 } // namespace
@@ -253,52 +250,32 @@ FieldDesc& TableBuilder::add(const char* name, std::size_t offset, ValueType typ
 
 namespace
 {
-[[noreturn]] void capabilityError(const RecordTable& table, const FieldDesc& d, const char* what)
+// Sets the place of field `d` among the values of its capability child (its
+// role, type and codec are checked while the declaration compiles).
+void placeCapabilityPart(CapabilityDesc& c, const FieldDesc& d)
 {
-    throw std::logic_error(std::string(table.mapperName) + ": capability field " + d.fieldName + " " + what);
-}
-
-// Sets the place of field `d` among the values of its capability child.
-void placeCapabilityPart(const RecordTable& table, CapabilityDesc& c, const FieldDesc& d)
-{
-    std::size_t* slot = nullptr;
-    bool typeOk = false;
     switch (d.raw.capRole) {
     case CapRole::Enable:
-        slot = &c.enable;
-        typeOk = d.type == ValueType::Bool;
+        c.enable = d.offset;
         break;
     case CapRole::Min:
-    case CapRole::Max: {
-        slot = d.raw.capRole == CapRole::Min ? &c.min : &c.max;
-        const bool isFloat = d.type == ValueType::Float;
-        const bool other = d.raw.capRole == CapRole::Min ? c.max != CapabilityDesc::kNoPart
-                                                          : c.min != CapabilityDesc::kNoPart;
-        typeOk = (isFloat || d.type == ValueType::Int32) && (!other || c.floatRange == isFloat);
-        c.floatRange = isFloat;
+    case CapRole::Max:
+        (d.raw.capRole == CapRole::Min ? c.min : c.max) = d.offset;
+        c.floatRange = d.type == ValueType::Float;
         break;
-    }
     case CapRole::Unit:
-        slot = &c.unit;
-        typeOk = d.type == ValueType::Fixed;
+        c.unit = d.offset;
         c.unitSize = d.fixedSize;
         break;
     case CapRole::EdgeNum:
-        slot = &c.edgeNum;
-        typeOk = d.type == ValueType::Int32;
+        c.edgeNum = d.offset;
         break;
     case CapRole::MaxRegionNum:
-        slot = &c.maxRegionNum;
-        typeOk = d.type == ValueType::Int32;
+        c.maxRegionNum = d.offset;
         break;
     case CapRole::None:
         break;
     }
-    if (slot == nullptr || !typeOk)
-        capabilityError(table, d, "has no role of that type");
-    if (*slot != CapabilityDesc::kNoPart)
-        capabilityError(table, d, "repeats a value of its child");
-    *slot = d.offset;
 }
 
 CapForm capabilityForm(const CapabilityDesc& c)
@@ -334,8 +311,6 @@ void TableBuilder::groupCapabilities()
             }
         }
         if (at == grouped.size()) {
-            if (d.s.capabilityCodec == nullptr)
-                capabilityError(m_table, d, "needs kv::capabilityCodec");
             FieldDesc& g = grouped.emplace_back();
             g.fieldName = d.raw.capability;
             g.tag = d.raw.capability;
@@ -345,7 +320,7 @@ void TableBuilder::groupCapabilities()
             g.capability = m_table.capabilities.size();
             m_table.capabilities.emplace_back().codec = d.s.capabilityCodec;
         }
-        placeCapabilityPart(m_table, m_table.capabilities[grouped[at].capability], d);
+        placeCapabilityPart(m_table.capabilities[grouped[at].capability], d);
     }
     for (CapabilityDesc& c : m_table.capabilities)
         c.form = capabilityForm(c);
@@ -365,23 +340,17 @@ RecordTable TableBuilder::finish(const char* const* order, std::size_t count)
     if (capabilities)
         groupCapabilities();
     if (count != 0) {
-        if (count != m_table.fields.size())
-            throw std::logic_error(std::string(m_table.mapperName) + ": kv::order must name every field once");
+        // The order names every entry once (checked while the declaration compiles).
         std::vector<FieldDesc> ordered;
         ordered.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
             const std::string_view name(order[i]);
-            const FieldDesc* found = nullptr;
             for (const FieldDesc& d : m_table.fields) {
                 if (name == d.fieldName || name == d.tag) {
-                    found = &d;
+                    ordered.push_back(d);
                     break;
                 }
             }
-            if (found == nullptr)
-                throw std::logic_error(std::string(m_table.mapperName) + ": kv::order names no field " +
-                                       std::string(name));
-            ordered.push_back(*found);
         }
         m_table.fields = std::move(ordered);
     }
@@ -577,7 +546,7 @@ void writeAttribute(const FieldDesc& f, const void* record, TiXmlElement& elemen
 void writeValueItems(const FieldDesc& f, const void* record, TiXmlElement& element)
 {
     const Settings& s = f.s;
-    const char* attr = s.itemAttr != nullptr ? s.itemAttr : s.itemTag;
+    const char* attr = s.itemTag;  // an item's attribute is named like the item
     auto* wrapper = new TiXmlElement(f.tag);
     auto item = [&](auto&& write) {
         auto* e = new TiXmlElement(s.itemTag);
@@ -643,7 +612,7 @@ bool writeCapability(const RecordTable& table, const FieldDesc& f, const void* r
 
 bool writeField(const RecordTable& table, const FieldDesc& f, const void* record, TiXmlElement& element)
 {
-    if (f.s.unmapped == Tri::Yes || f.s.noWrite == Tri::Yes)
+    if (f.s.unmapped == Tri::Yes)
         return true;
     if (f.beforeWrite != nullptr)
         f.hookCall(f.beforeWrite, record);
@@ -677,11 +646,11 @@ bool writeField(const RecordTable& table, const FieldDesc& f, const void* record
 }
 
 // ---- reading
-// A missing attribute read as the field's reset value: the fallback when one
-// is given, else 0 for integers and the preset for the others.
+// A missing attribute read as the field's reset value: its fallback when it
+// has one, else its type's zero.
 void storeMissing(const FieldDesc& f, void* record)
 {
-    const Scalar& v = f.hasFallback ? f.fallback : f.preset;
+    const Scalar v = f.hasFallback ? f.fallback : Scalar{};
     switch (f.type) {
     case ValueType::Int32:
     case ValueType::UInt16:
@@ -790,10 +759,10 @@ bool readItems(const FieldDesc& f, const TiXmlElement* item, const char* attr, v
     for (; item != nullptr; item = item->NextSiblingElement(s.itemTag)) {
         const char* text = item->Attribute(attr);
         if (text == nullptr) {
-            if (s.itemAttrRequired == Tri::Yes)
+            if (s.itemWithoutAttr == Missing::Fail)
                 return false;
-            if (s.itemsWithoutAttr != Tri::Yes)
-                continue;
+            if (s.itemWithoutAttr != Missing::Reset)
+                continue;  // the item adds nothing
         }
         typename M::value_type value{};
         if constexpr (std::is_same_v<typename M::value_type, std::string>)
@@ -812,7 +781,7 @@ bool readItems(const FieldDesc& f, const TiXmlElement* item, const char* attr, v
 bool readValueItems(const FieldDesc& f, const TiXmlElement& element, void* record)
 {
     const Settings& s = f.s;
-    const char* attr = s.itemAttr != nullptr ? s.itemAttr : s.itemTag;
+    const char* attr = s.itemTag;
     const TiXmlElement* wrapper = element.FirstChildElement(f.tag);
     const TiXmlElement* item = wrapper != nullptr ? wrapper->FirstChildElement(s.itemTag) : nullptr;
     if (s.wrapperRequired == Tri::Yes) {
@@ -921,7 +890,7 @@ void readCapability(const RecordTable& table, const FieldDesc& f, const TiXmlEle
 bool readField(const RecordTable& table, const FieldDesc& f, const TiXmlElement& element, AttributeCursor& attributes,
                void* record)
 {
-    if (f.s.unmapped == Tri::Yes || f.s.noRead == Tri::Yes)
+    if (f.s.unmapped == Tri::Yes)
         return true;
     bool ok = true;
     if (f.customRead != nullptr) {

@@ -345,22 +345,19 @@ Scalar scalarOf(const V& value)
 }
 
 template <class M>
-inline void applyOption(FieldDesc& d, const Settings& o)
+inline void applyOption(FieldDesc& d, const Option& o)
 {
-    d.raw = merge(d.raw, o);
+    d.raw = merge(d.raw, o.s);
+}
+template <class M>
+inline void applyOption(FieldDesc&, const OwnAccessorsOpt&)
+{
 }
 template <class M, class V>
 void applyOption(FieldDesc& d, const DefOpt<V>& o)
 {
     d.hasDef = true;
-    if (!d.hasPreset)
-        d.preset = scalarOf<M>(o.value);
-}
-template <class M, class V>
-void applyOption(FieldDesc& d, const PresetOpt<V>& o)
-{
     d.preset = scalarOf<M>(o.value);
-    d.hasPreset = true;
 }
 template <class M, class V>
 void applyOption(FieldDesc& d, const FallbackOpt<V>& o)
@@ -416,9 +413,9 @@ struct FieldFacts
     Settings s{};
     bool custom = false;
 };
-constexpr void noteOption(FieldFacts& f, const Settings& o)
+constexpr void noteOption(FieldFacts& f, const Option& o)
 {
-    f.s = merge(f.s, o);
+    f.s = merge(f.s, o.s);
 }
 template <class R>
 constexpr void noteOption(FieldFacts& f, const CustomOpt<R>&)
@@ -464,6 +461,176 @@ constexpr bool fieldIsValid(const O&... options)
         (type == ValueType::IntList && f.s.csv != Tri::Yes))
         return f.s.itemTag != nullptr;  // a value list needs kv::itemTag
     return true;
+}
+
+// ---- checks of a declaration, while compiling ----------------------------------------------
+// What a field is, for the targets of its options.
+template <class M, class... O>
+constexpr unsigned fieldTarget(const O&... options)
+{
+    switch (valueTypeOf<M>()) {
+    case ValueType::IntList:
+        return fieldFacts(options...).s.csv == Tri::Yes ? ToCsv : ToValues;
+    case ValueType::StringList:
+    case ValueType::StringSet:
+        return ToValues;
+    case ValueType::Record:
+        return ToChild;
+    case ValueType::RecordList:
+        return ToList;
+    case ValueType::Other:
+        return ToOther;
+    default:
+        return ToAttribute;
+    }
+}
+// Every option of a field applies to a field of its kind.
+template <class M, class... O>
+constexpr bool fieldOptionsApply(const O&... options)
+{
+    [[maybe_unused]] const unsigned target = fieldTarget<M>(options...);
+    return (((targetsOf(options) & target) != 0) && ...);
+}
+// Every record option applies to a record.
+template <class... O>
+constexpr bool recordOptionsApply(const O&... options)
+{
+    return (((targetsOf(options) & ToRecord) != 0) && ...);
+}
+// A capability role on a field of the type that the role holds.
+template <class M, class... O>
+constexpr bool capabilityRoleFits(const O&... options)
+{
+    constexpr ValueType type = valueTypeOf<M>();
+    switch (fieldFacts(options...).s.capRole) {
+    case CapRole::None:
+        return true;
+    case CapRole::Enable:
+        return type == ValueType::Bool;
+    case CapRole::Min:
+    case CapRole::Max:
+        return type == ValueType::Int32 || type == ValueType::Float;
+    case CapRole::Unit:
+        return type == ValueType::Fixed;
+    case CapRole::EdgeNum:
+    case CapRole::MaxRegionNum:
+        return type == ValueType::Int32;
+    }
+    return false;
+}
+
+// What the record checks need of a field.
+struct FieldFact
+{
+    const char* name = nullptr;  // null: the end of the list
+    const char* tag = nullptr;
+    const char* capability = nullptr;
+    CapRole role = CapRole::None;
+    bool floatValue = false;
+    bool custom = false;
+    const char* mappedWith = nullptr;
+};
+template <class M, class... O>
+constexpr FieldFact fieldFact(const char* name, const O&... options)
+{
+    const FieldFacts f = fieldFacts(options...);
+    return FieldFact{name,        f.s.name != nullptr ? f.s.name : name, f.s.capability, f.s.capRole,
+                     valueTypeOf<M>() == ValueType::Float, f.custom, f.s.mappedWith};
+}
+
+constexpr bool sameName(const char* a, const char* b)
+{
+    if (a == nullptr || b == nullptr)
+        return false;
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// The problems a record's declaration can have beyond its single fields.
+enum class RecordProblem
+{
+    None,
+    CapabilityWithoutCodec,  // capability fields and no kv::capabilityCodec
+    CapabilityRoleTwice,     // two fields give one capability child the same value
+    CapabilityMixedRange,    // an int minimum with a float maximum, or the other way round
+    MappedWithNoCustom,      // kv::mappedWith names no field mapped by hand
+    OrderUnknownName,        // kv::order names something the record does not have
+    OrderIncomplete,         // kv::order leaves something out or names it twice
+};
+
+template <std::size_t F, std::size_t N>
+constexpr RecordProblem recordProblem(const std::array<FieldFact, F>& facts, const Settings& record,
+                                      const std::array<const char*, N>& order)
+{
+    // Capability children: a codec, each value once, one kind of range.
+    for (std::size_t i = 0; facts[i].name != nullptr; ++i) {
+        const FieldFact& a = facts[i];
+        if (a.capability == nullptr)
+            continue;
+        if (record.capabilityCodec == nullptr)
+            return RecordProblem::CapabilityWithoutCodec;
+        for (std::size_t j = i + 1; facts[j].name != nullptr; ++j) {
+            const FieldFact& b = facts[j];
+            if (!sameName(a.capability, b.capability))
+                continue;
+            if (a.role == b.role)
+                return RecordProblem::CapabilityRoleTwice;
+            const bool bothBounds = (a.role == CapRole::Min || a.role == CapRole::Max) &&
+                                    (b.role == CapRole::Min || b.role == CapRole::Max);
+            if (bothBounds && a.floatValue != b.floatValue)
+                return RecordProblem::CapabilityMixedRange;
+        }
+    }
+    // Fields mapped with another: that field is mapped by hand.
+    for (std::size_t i = 0; facts[i].name != nullptr; ++i) {
+        if (facts[i].mappedWith == nullptr)
+            continue;
+        bool found = false;
+        for (std::size_t j = 0; facts[j].name != nullptr; ++j)
+            found = found || (sameName(facts[j].name, facts[i].mappedWith) && facts[j].custom);
+        if (!found)
+            return RecordProblem::MappedWithNoCustom;
+    }
+    if constexpr (N == 0) {
+        return RecordProblem::None;
+    } else {
+        // The entries of the table: the base child, every field but the values
+        // of a capability child, and each capability child once.
+        std::size_t entries = record.baseChild != nullptr ? 1 : 0;
+        for (std::size_t i = 0; facts[i].name != nullptr; ++i) {
+            bool counted = false;
+            for (std::size_t j = 0; j < i && facts[i].capability != nullptr; ++j)
+                counted = counted || sameName(facts[j].capability, facts[i].capability);
+            if (!counted)
+                ++entries;
+        }
+        if (entries != N)
+            return RecordProblem::OrderIncomplete;
+        for (std::size_t k = 0; k < N; ++k) {
+            const char* name = order[k];
+            bool known = sameName(name, record.baseChild);
+            for (std::size_t i = 0; facts[i].name != nullptr; ++i) {
+                const FieldFact& f = facts[i];
+                known = known || (f.capability != nullptr ? sameName(name, f.capability)
+                                                          : sameName(name, f.name) || sameName(name, f.tag));
+            }
+            if (!known)
+                return RecordProblem::OrderUnknownName;
+            for (std::size_t m = 0; m < k; ++m)
+                if (sameName(order[m], name))
+                    return RecordProblem::OrderIncomplete;
+        }
+        return RecordProblem::None;
+    }
+}
+
+template <class... F>
+constexpr std::array<FieldFact, sizeof...(F) + 1> factList(const F&... facts)
+{
+    return {facts..., FieldFact{}};
 }
 
 // The setter caller of a field read through its setter; null otherwise. The
@@ -537,9 +704,9 @@ struct RecordSpec
     std::array<const char*, N> order{};
 };
 template <class Spec>
-constexpr void applyRecordOption(Spec& spec, const Settings& o)
+constexpr void applyRecordOption(Spec& spec, const Option& o)
 {
-    spec.s = merge(spec.s, o);
+    spec.s = merge(spec.s, o.s);
 }
 template <class Spec, std::size_t N>
 constexpr void applyRecordOption(Spec& spec, const OrderOpt<N>& o)
@@ -738,110 +905,132 @@ bool fieldsEqual(const T& a, const T& b)
 #define KV_REC_FIELD_(Type, Name, ...)                                                           \
     static_assert(::kv::rec::fieldIsValid<Type>(__VA_ARGS__),                                   \
                   "field " #Name ": a value list needs kv::itemTag; a record without mapper or another type needs kv::custom or kv::unmapped"); \
+    static_assert(::kv::rec::fieldOptionsApply<Type>(__VA_ARGS__),                              \
+                  "field " #Name ": an option does not apply to a field of this kind (its targets: RecordOptions.h)"); \
+    static_assert(::kv::rec::capabilityRoleFits<Type>(__VA_ARGS__),                             \
+                  "field " #Name ": a capability value of another type (enable: bool; min, max: int32 or float; unit: FixedText; edge and region numbers: int32)"); \
     ::kv::rec::addField<Type>(                                                                    \
         builder, #Name, offsetof(Self, m_##Name),                                                 \
         ::kv::rec::SetterOf<::kv::rec::wantsSetter<Type>(options.s __VA_OPT__(, ) __VA_ARGS__)>:: \
             template get<Self>([](auto& record, const void* value) {                              \
                 record.set##Name(*static_cast<const ::kv::rec::StoreType<Type>*>(value));         \
             }) __VA_OPT__(, ) __VA_ARGS__);
+#define KV_REC_FACT_(Type, Name, ...) ::kv::rec::fieldFact<Type>(#Name __VA_OPT__(, ) __VA_ARGS__),
 #define KV_REC_INIT_(Type, Name, ...) , m_##Name(::kv::rec::initialValue<Type>(__VA_ARGS__))
 #define KV_REC_COPY_(Type, Name, ...) , m_##Name(other.m_##Name)
 #define KV_REC_MOVE_(Type, Name, ...) , m_##Name(std::move(other.m_##Name))
 
 // The field table and options of a record (for hand-written mappers that
 // still want fieldsEqual, or the engine's Codec).
-#define KV_RECORD_META(Name, FIELDS, ...)                                              \
-    template <>                                                                         \
-    struct kv::rec::RecordMeta<Name>                                                    \
-    {                                                                                   \
-        using Self = Name;                                                              \
-        static constexpr const char* kMapperName = #Name "Xml";                         \
-        static constexpr auto options = ::kv::rec::recordOptions(__VA_ARGS__);          \
-        static constexpr bool kBaseAsChild = options.s.baseChild != nullptr;            \
-        static const ::kv::rec::RecordTable& table();                                   \
-    };                                                                                  \
-    const ::kv::rec::RecordTable& kv::rec::RecordMeta<Name>::table()                    \
-    {                                                                                   \
-        static const ::kv::rec::RecordTable built = [] {                                \
-            ::kv::rec::TableBuilder builder(kMapperName, Name::kClassName, options.s);  \
-            ::kv::rec::BaseChildField<Self, kBaseAsChild>::add(builder, options.s);     \
-            FIELDS(KV_REC_FIELD_)                                                       \
-            return builder.finish(options.order.data(), options.order.size());         \
-        }();                                                                            \
-        return built;                                                                   \
+#define KV_RECORD_META(Name, FIELDS, ...)                                                                        \
+    template <>                                                                                                  \
+    struct kv::rec::RecordMeta<Name>                                                                             \
+    {                                                                                                            \
+        using Self = Name;                                                                                       \
+        static constexpr const char* kMapperName = #Name "Xml";                                                  \
+        static constexpr auto options = ::kv::rec::recordOptions(__VA_ARGS__);                                   \
+        static constexpr bool kBaseAsChild = options.s.baseChild != nullptr;                                     \
+        static const ::kv::rec::RecordTable& table();                                                            \
+        static_assert(::kv::rec::recordOptionsApply(__VA_ARGS__),                                                \
+                      "record " #Name ": an option does not apply to a record (its targets: RecordOptions.h)");  \
+        static constexpr auto kFacts = ::kv::rec::factList(FIELDS(KV_REC_FACT_) ::kv::rec::FieldFact{});         \
+        static constexpr ::kv::rec::RecordProblem kProblem =                                                     \
+            ::kv::rec::recordProblem(kFacts, options.s, options.order);                                          \
+        static_assert(kProblem != ::kv::rec::RecordProblem::CapabilityWithoutCodec,                              \
+                      "record " #Name ": capability fields need the record option kv::capabilityCodec");         \
+        static_assert(kProblem != ::kv::rec::RecordProblem::CapabilityRoleTwice,                                 \
+                      "record " #Name ": two fields give one capability child the same value");                  \
+        static_assert(kProblem != ::kv::rec::RecordProblem::CapabilityMixedRange,                                \
+                      "record " #Name ": a capability range of an int and a float bound");                       \
+        static_assert(kProblem != ::kv::rec::RecordProblem::MappedWithNoCustom,                                  \
+                      "record " #Name ": kv::mappedWith names no field of the record mapped by kv::custom");     \
+        static_assert(kProblem != ::kv::rec::RecordProblem::OrderUnknownName,                                    \
+                      "record " #Name ": kv::order names something the record does not have");                   \
+        static_assert(kProblem != ::kv::rec::RecordProblem::OrderIncomplete,                                     \
+                      "record " #Name ": kv::order must name every field (a capability child by its tag) once"); \
+    };                                                                                                           \
+    const ::kv::rec::RecordTable& kv::rec::RecordMeta<Name>::table()                                             \
+    {                                                                                                            \
+        static const ::kv::rec::RecordTable built = [] {                                                         \
+            ::kv::rec::TableBuilder builder(kMapperName, Name::kClassName, options.s);                           \
+            ::kv::rec::BaseChildField<Self, kBaseAsChild>::add(builder, options.s);                              \
+            FIELDS(KV_REC_FIELD_)                                                                                \
+            return builder.finish(options.order.data(), options.order.size());                                   \
+        }();                                                                                                     \
+        return built;                                                                                            \
     }
 
 // Constructors and destructor of a record class.
-#define KV_RECORD_CLASS_IMPL(Name, FIELDS)                                             \
-    Name::Name() : BaseRecord() FIELDS(KV_REC_INIT_)                                   \
-    {                                                                                   \
-        setDomainType(kTypeId);                                                         \
-        ::kv::rec::RecordHooks<Name>::construct(*this);                                 \
-    }                                                                                   \
-    Name::Name(const Name& other) : BaseRecord(other) FIELDS(KV_REC_COPY_)              \
-    {                                                                                   \
-        setDomainType(kTypeId);                                                         \
-    }                                                                                   \
+#define KV_RECORD_CLASS_IMPL(Name, FIELDS)                                                \
+    Name::Name() : BaseRecord() FIELDS(KV_REC_INIT_)                                      \
+    {                                                                                     \
+        setDomainType(kTypeId);                                                           \
+        ::kv::rec::RecordHooks<Name>::construct(*this);                                   \
+    }                                                                                     \
+    Name::Name(const Name& other) : BaseRecord(other) FIELDS(KV_REC_COPY_)                \
+    {                                                                                     \
+        setDomainType(kTypeId);                                                           \
+    }                                                                                     \
     Name::Name(Name&& other) noexcept : BaseRecord(std::move(other)) FIELDS(KV_REC_MOVE_) \
-    {                                                                                   \
-        setDomainType(kTypeId);                                                         \
-    }                                                                                   \
+    {                                                                                     \
+        setDomainType(kTypeId);                                                           \
+    }                                                                                     \
     Name::~Name() = default;
 
 // Everything of a mapper class but writeElement and readElement.
-#define KV_RECORD_MAPPER_GLUE(Name)                                                    \
-    Name##Xml::~Name##Xml() = default;                                                  \
-    bool Name##Xml::createDomainXmlNode(const BaseDomain* record,                       \
-                                        SafePointer<DomainXmlNode>& node)               \
-    {                                                                                   \
-        return ::kv::rec::glueVirtualWrite(::kv::rec::kCodec<Name>, record, node);      \
-    }                                                                                   \
+#define KV_RECORD_MAPPER_GLUE(Name)                                                          \
+    Name##Xml::~Name##Xml() = default;                                                       \
+    bool Name##Xml::createDomainXmlNode(const BaseDomain* record,                            \
+                                        SafePointer<DomainXmlNode>& node)                    \
+    {                                                                                        \
+        return ::kv::rec::glueVirtualWrite(::kv::rec::kCodec<Name>, record, node);           \
+    }                                                                                        \
     bool Name##Xml::parseDomainXmlNode(SafePointer<DomainXmlNode>& node, BaseDomain* record) \
-    {                                                                                   \
-        return ::kv::rec::glueVirtualRead(::kv::rec::kCodec<Name>, node, record);       \
-    }                                                                                   \
-    bool Name##Xml::createDomainXmlNode(const Name& record,                             \
-                                        SafePointer<DomainXmlNode>& node) const         \
-    {                                                                                   \
-        return ::kv::rec::glueWriteSingle(::kv::rec::kCodec<Name>, &record, node);      \
-    }                                                                                   \
+    {                                                                                        \
+        return ::kv::rec::glueVirtualRead(::kv::rec::kCodec<Name>, node, record);            \
+    }                                                                                        \
+    bool Name##Xml::createDomainXmlNode(const Name& record,                                  \
+                                        SafePointer<DomainXmlNode>& node) const              \
+    {                                                                                        \
+        return ::kv::rec::glueWriteSingle(::kv::rec::kCodec<Name>, &record, node);           \
+    }                                                                                        \
     bool Name##Xml::parseDomainXmlNode(SafePointer<DomainXmlNode>& node, Name& record) const \
-    {                                                                                   \
-        return ::kv::rec::glueReadSingle(::kv::rec::kCodec<Name>, node, &record);       \
-    }                                                                                   \
-    bool Name##Xml::createDomainXmlNode(const std::vector<Name>& records,               \
-                                        SafePointer<DomainXmlNode>& node) const         \
-    {                                                                                   \
-        return ::kv::rec::glueWriteList(::kv::rec::kCodec<Name>, &records, node);       \
-    }                                                                                   \
-    bool Name##Xml::parseDomainXmlNode(SafePointer<DomainXmlNode>& node,                \
-                                       std::vector<Name>& records) const                \
-    {                                                                                   \
-        return ::kv::rec::glueReadList(::kv::rec::kCodec<Name>, node, &records);        \
+    {                                                                                        \
+        return ::kv::rec::glueReadSingle(::kv::rec::kCodec<Name>, node, &record);            \
+    }                                                                                        \
+    bool Name##Xml::createDomainXmlNode(const std::vector<Name>& records,                    \
+                                        SafePointer<DomainXmlNode>& node) const              \
+    {                                                                                        \
+        return ::kv::rec::glueWriteList(::kv::rec::kCodec<Name>, &records, node);            \
+    }                                                                                        \
+    bool Name##Xml::parseDomainXmlNode(SafePointer<DomainXmlNode>& node,                     \
+                                       std::vector<Name>& records) const                     \
+    {                                                                                        \
+        return ::kv::rec::glueReadList(::kv::rec::kCodec<Name>, node, &records);             \
     }
 
 // The whole record: field table, constructors and mapper.
-#define KV_RECORD_IMPL(Name, FIELDS, ...)                                              \
-    KV_RECORD_META(Name, FIELDS __VA_OPT__(, ) __VA_ARGS__)                             \
-    KV_RECORD_CLASS_IMPL(Name, FIELDS)                                                  \
-    KV_RECORD_MAPPER_GLUE(Name)                                                         \
-    bool Name##Xml::writeElement(const Name& record, TiXmlElement& element)             \
-    {                                                                                   \
-        return ::kv::rec::codecWriteSingle(::kv::rec::kCodec<Name>,                     \
-                                           ::kv::rec::RecordMeta<Name>::table(), &record, element); \
-    }                                                                                   \
-    bool Name##Xml::readElement(const TiXmlElement& element, Name& record)              \
-    {                                                                                   \
-        return ::kv::rec::codecReadSingle(::kv::rec::kCodec<Name>,                      \
-                                          ::kv::rec::RecordMeta<Name>::table(), element, &record); \
-    }                                                                                   \
-    bool Name##Xml::writeListElement(const std::vector<Name>& records,                  \
-                                     TiXmlElement& element, const char* itemTag)        \
-    {                                                                                   \
-        return ::kv::rec::codecWriteList(::kv::rec::kCodec<Name>,                       \
+#define KV_RECORD_IMPL(Name, FIELDS, ...)                                                                   \
+    KV_RECORD_META(Name, FIELDS __VA_OPT__(, ) __VA_ARGS__)                                                 \
+    KV_RECORD_CLASS_IMPL(Name, FIELDS)                                                                      \
+    KV_RECORD_MAPPER_GLUE(Name)                                                                             \
+    bool Name##Xml::writeElement(const Name& record, TiXmlElement& element)                                 \
+    {                                                                                                       \
+        return ::kv::rec::codecWriteSingle(::kv::rec::kCodec<Name>,                                         \
+                                           ::kv::rec::RecordMeta<Name>::table(), &record, element);         \
+    }                                                                                                       \
+    bool Name##Xml::readElement(const TiXmlElement& element, Name& record)                                  \
+    {                                                                                                       \
+        return ::kv::rec::codecReadSingle(::kv::rec::kCodec<Name>,                                          \
+                                          ::kv::rec::RecordMeta<Name>::table(), element, &record);          \
+    }                                                                                                       \
+    bool Name##Xml::writeListElement(const std::vector<Name>& records,                                      \
+                                     TiXmlElement& element, const char* itemTag)                            \
+    {                                                                                                       \
+        return ::kv::rec::codecWriteList(::kv::rec::kCodec<Name>,                                           \
                                          ::kv::rec::RecordMeta<Name>::table(), &records, element, itemTag); \
-    }                                                                                   \
-    bool Name##Xml::readListElement(const TiXmlElement& element, std::vector<Name>& records) \
-    {                                                                                   \
-        return ::kv::rec::codecReadList(::kv::rec::kCodec<Name>, element, &records);    \
+    }                                                                                                       \
+    bool Name##Xml::readListElement(const TiXmlElement& element, std::vector<Name>& records)                \
+    {                                                                                                       \
+        return ::kv::rec::codecReadList(::kv::rec::kCodec<Name>, element, &records);                        \
     }

@@ -1,14 +1,13 @@
 #pragma once
-// The option vocabulary of record declarations (see RecordDecl.h and
-// README.md). Options are written in a record's field list and after the
-// field list of KV_RECORD_IMPL; they are evaluated at compile time, only in
-// the record's source file (RecordImpl.h includes this header).
+// The option vocabulary of record declarations (see README.md).
 //
-// One settings type carries every untyped option; an option sets some of its
-// members and leaves the others unset, and later options win. Record-level
-// options (after the field list of KV_RECORD_IMPL) are the defaults of the
-// record's attribute fields; child elements and lists take their own defaults
-// unless a field option says otherwise.
+// Options follow a field in its field list (field options) or the field list
+// of KV_RECORD_IMPL (record options: the record's own settings and the
+// defaults of its attribute fields). Each option says what it applies to (its
+// targets); an option written where it does not apply does not compile, nor
+// does an order that names something the record does not have. Later options
+// win. Options are evaluated at compile time, only in the record's source
+// file (RecordImpl.h includes this header).
 
 #include <array>
 #include <cstddef>
@@ -21,13 +20,12 @@ namespace kv::rec
 struct CapabilityCodec;  // RecordTable.h
 
 // What reading does when a value is missing (attribute, child element, list
-// element or item wrapper).
+// element, item wrapper, or an item's attribute).
 enum class Missing : std::uint8_t
 {
     Unset,
-    Reset,  // store the reset value: the read temporary (0 for integers,
-            // else the preset), or the fallback when one is given
-    Keep,   // leave the field as it was (if-present)
+    Reset,  // store the reset value: the type's zero (0, false, empty), or the fallback
+    Keep,   // leave the field as it was (for an item: add nothing)
     Fail,   // stop: the record's read returns false
 };
 
@@ -76,33 +74,29 @@ struct Settings
     Missing missing = Missing::Unset;
     Failure failure = Failure::Unset;
     Msg msg = Msg::Unset;
-    const char* msgText = nullptr;        // Msg::Text, and the child-missing text
-    const char* msgName = nullptr;        // the name inside the Short/Named forms
-    const char* failText = nullptr;       // a child or list that did not read
-    const char* writeFailText = nullptr;  // a child or list that was not written
-    Tri nestedMessages = Tri::Unset;      // the standard texts of child elements
-    Tri guarded = Tri::Unset;             // a failed child write fails the record's write
-    Tri csv = Tri::Unset;                 // int list in one comma-joined attribute
-    Tri unmapped = Tri::Unset;            // neither written nor read
-    Tri noRead = Tri::Unset;
-    Tri noWrite = Tri::Unset;
-    Tri readInPlace = Tri::Unset;         // a child read straight into the field
-    Tri viaSetter = Tri::Unset;           // values read are stored through the record's setter
-    Tri itemsWithoutAttr = Tri::Unset;    // an item without its attribute adds a value
-    Tri trace = Tri::Unset;               // messages through logPrint instead of stdout
+    const char* msgText = nullptr;     // Msg::Text, and the child-missing text
+    const char* msgName = nullptr;     // the name inside the Short/Named forms
+    const char* failText = nullptr;    // a child or list that did not read
+    Tri nestedMessages = Tri::Unset;   // the standard texts of child elements
+    Tri guarded = Tri::Unset;          // a failed child write fails the record's write
+    Tri csv = Tri::Unset;              // int list in one comma-joined attribute
+    Tri unmapped = Tri::Unset;         // neither written nor read here
+    const char* mappedWith = nullptr;  // ... because this field's kv::custom maps it
+    Tri readInPlace = Tri::Unset;      // a child read straight into the field (the base child)
+    Tri viaSetter = Tri::Unset;        // values read are stored through the record's setter
+    Missing itemWithoutAttr = Missing::Unset;  // a value list's item without its attribute
+    Tri trace = Tri::Unset;            // messages through logPrint instead of stdout
     int traceLevel = 3;
     const char* traceFile = nullptr;
     const char* itemTag = nullptr;      // items of a value list; items of a nested list
-    const char* itemAttr = nullptr;     // attribute of a value list's items (default: item tag)
     const char* listItemTag = nullptr;  // record level: tag of this record's list items
-    Tri strictWrite = Tri::Unset;       // record level: child writes guarded by default
+    Tri strictWrite = Tri::Unset;       // record level: child writes guarded
     Tri missingAsFailure = Tri::Unset;  // a missing child also takes the failure path
     Tri wrapperRequired = Tri::Unset;   // value list: a missing wrapper fails, one without items keeps
-    Tri itemAttrRequired = Tri::Unset;  // value list: an item without its attribute fails the read
     const char* baseChild = nullptr;    // record level: the base record as a child element of this tag
     const char* capability = nullptr;   // the capability child element the field is a value of
     CapRole capRole = CapRole::None;    // which value of it
-    const CapabilityCodec* capabilityCodec = nullptr;  // record level (kv::capabilityCodec): writes and reads capability children
+    const CapabilityCodec* capabilityCodec = nullptr;  // record level: writes and reads capability children
 };
 
 // b's set members over a.
@@ -115,28 +109,24 @@ constexpr Settings merge(Settings a, const Settings& b)
     if (b.msgText) a.msgText = b.msgText;
     if (b.msgName) a.msgName = b.msgName;
     if (b.failText) a.failText = b.failText;
-    if (b.writeFailText) a.writeFailText = b.writeFailText;
     if (b.nestedMessages != Tri::Unset) a.nestedMessages = b.nestedMessages;
     if (b.guarded != Tri::Unset) a.guarded = b.guarded;
     if (b.csv != Tri::Unset) a.csv = b.csv;
     if (b.unmapped != Tri::Unset) a.unmapped = b.unmapped;
-    if (b.noRead != Tri::Unset) a.noRead = b.noRead;
-    if (b.noWrite != Tri::Unset) a.noWrite = b.noWrite;
+    if (b.mappedWith) a.mappedWith = b.mappedWith;
     if (b.readInPlace != Tri::Unset) a.readInPlace = b.readInPlace;
     if (b.viaSetter != Tri::Unset) a.viaSetter = b.viaSetter;
-    if (b.itemsWithoutAttr != Tri::Unset) a.itemsWithoutAttr = b.itemsWithoutAttr;
+    if (b.itemWithoutAttr != Missing::Unset) a.itemWithoutAttr = b.itemWithoutAttr;
     if (b.trace != Tri::Unset) {
         a.trace = b.trace;
         a.traceLevel = b.traceLevel;
         a.traceFile = b.traceFile;
     }
     if (b.itemTag) a.itemTag = b.itemTag;
-    if (b.itemAttr) a.itemAttr = b.itemAttr;
     if (b.listItemTag) a.listItemTag = b.listItemTag;
     if (b.strictWrite != Tri::Unset) a.strictWrite = b.strictWrite;
     if (b.missingAsFailure != Tri::Unset) a.missingAsFailure = b.missingAsFailure;
     if (b.wrapperRequired != Tri::Unset) a.wrapperRequired = b.wrapperRequired;
-    if (b.itemAttrRequired != Tri::Unset) a.itemAttrRequired = b.itemAttrRequired;
     if (b.baseChild) a.baseChild = b.baseChild;
     if (b.capability) {
         a.capability = b.capability;
@@ -146,49 +136,85 @@ constexpr Settings merge(Settings a, const Settings& b)
     return a;
 }
 
+// ---- targets: what an option applies to -------------------------------------------
+inline constexpr unsigned ToAttribute = 1u;  // a number, bool or text field (one attribute)
+inline constexpr unsigned ToCsv = 2u;        // an int list in one attribute (kv::csv)
+inline constexpr unsigned ToValues = 4u;     // a value list: one item element per value
+inline constexpr unsigned ToChild = 8u;      // a nested record (child element)
+inline constexpr unsigned ToList = 16u;      // a nested list of records
+inline constexpr unsigned ToOther = 32u;     // a field of another type (mapped by hand)
+inline constexpr unsigned ToRecord = 64u;    // the record (options of KV_RECORD_IMPL)
+inline constexpr unsigned ToAnyField = ToAttribute | ToCsv | ToValues | ToChild | ToList | ToOther;
+inline constexpr unsigned ToChildren = ToValues | ToChild | ToList;
+
+// An option made of settings.
+struct Option
+{
+    Settings s;
+    unsigned to;
+};
+
 template <class V>
 struct DefOpt
 {
-    V value;
-};
-template <class V>
-struct PresetOpt
-{
+    static constexpr unsigned to = ToAttribute;
     V value;
 };
 template <class V>
 struct FallbackOpt
 {
+    static constexpr unsigned to = ToAttribute;
     V value;
 };
 template <class R>
 struct AfterReadOpt
 {
+    static constexpr unsigned to = ToAnyField;
     void (*fn)(const R&);
 };
 template <class R>
 struct BeforeWriteOpt
 {
+    static constexpr unsigned to = ToAnyField;
     void (*fn)(const R&);
 };
 template <class R>
 struct CustomOpt
 {
+    static constexpr unsigned to = ToAnyField;
     bool (*write)(const R&, TiXmlElement&);
     bool (*read)(const TiXmlElement&, R&);
+};
+// The marker of a field whose accessors the class writes itself
+// (KV_OWN_ACCESSORS, RecordDecl.h); it does nothing here.
+struct OwnAccessorsOpt
+{
+    static constexpr unsigned to = ToAnyField;
 };
 // Record level: the capability codec. A typed option, so that the address
 // it holds is never compared while the options are evaluated at compile time
 // (compilers may not fold such a comparison, e.g. under -fsanitize=undefined).
 struct CapabilityCodecOpt
 {
+    static constexpr unsigned to = ToRecord;
     const CapabilityCodec* codec;
 };
 template <std::size_t N>
 struct OrderOpt
 {
+    static constexpr unsigned to = ToRecord;
     std::array<const char*, N> names;
 };
+
+constexpr unsigned targetsOf(const Option& o)
+{
+    return o.to;
+}
+template <class O>
+constexpr unsigned targetsOf(const O&)
+{
+    return O::to;
+}
 } // namespace kv::rec
 
 namespace kv
@@ -197,109 +223,133 @@ using rec::CapRole;
 using rec::Failure;
 using rec::Missing;
 using rec::Msg;
+using rec::Option;
 using rec::Settings;
 using rec::Tri;
 
-// ---- reading styles (missing-attribute behaviour with its message) ---------
-// silent: a missing attribute stores the reset value, no message (default).
-inline constexpr Settings silent{.missing = Missing::Reset, .msg = Msg::None};
-// reporting: as silent, and "getProperty get <name> failed \n" is printed.
-inline constexpr Settings reporting{.missing = Missing::Reset, .msg = Msg::Short};
-// reporting with the class-named text.
-inline constexpr Settings reportingNamed{.missing = Missing::Reset, .msg = Msg::Named};
-// strict: "<Record>Xml::parseDomainXmlNode get <name> failed \n", read fails.
-inline constexpr Settings strict{.missing = Missing::Fail, .msg = Msg::Named};
-// strict with the short text.
-inline constexpr Settings strictShort{.missing = Missing::Fail, .msg = Msg::Short};
-// fail-fast: the read fails without a message.
-inline constexpr Settings failFast{.missing = Missing::Fail, .msg = Msg::None};
-// if-present: a missing value leaves the field as it was, no message.
-inline constexpr Settings ifPresent{.missing = Missing::Keep, .msg = Msg::None};
+// Without options a record reads silently: a missing attribute reads as its
+// type's zero (or its fallback), a missing child keeps its field, a missing
+// list empties it, and nothing is printed.
 
-// ---- single aspects -------------------------------------------------------------
-inline constexpr Settings resetIfMissing{.missing = Missing::Reset};
-inline constexpr Settings keepIfMissing{.missing = Missing::Keep};
-inline constexpr Settings failIfMissing{.missing = Missing::Fail};
-inline constexpr Settings noMessage{.msg = Msg::None};
-inline constexpr Settings shortMessage{.msg = Msg::Short};
-inline constexpr Settings namedMessage{.msg = Msg::Named};
+// ---- reading styles of attributes (field, or record: the default of its attributes) ----
+// if-present: a missing attribute leaves the field as it was.
+inline constexpr Option ifPresent{{.missing = Missing::Keep, .msg = Msg::None}, rec::ToAttribute | rec::ToCsv | rec::ToRecord};
+// reporting: a missing attribute is reset and "getProperty get <name> failed \n" printed.
+inline constexpr Option reporting{{.missing = Missing::Reset, .msg = Msg::Short},
+                                  rec::ToAttribute | rec::ToCsv | rec::ToRecord};
+// The same with "<Record>Xml::parseDomainXmlNode get <name> failed \n".
+inline constexpr Option reportingNamed{{.missing = Missing::Reset, .msg = Msg::Named},
+                                       rec::ToAttribute | rec::ToCsv | rec::ToRecord};
+// strict: a missing attribute stops the read (false) with the class-named text.
+inline constexpr Option strict{{.missing = Missing::Fail, .msg = Msg::Named}, rec::ToAttribute | rec::ToCsv | rec::ToRecord};
+// fail-fast: a missing attribute stops the read without a message.
+inline constexpr Option failFast{{.missing = Missing::Fail, .msg = Msg::None}, rec::ToAttribute | rec::ToCsv | rec::ToRecord};
 // The exact text printed when the value is missing.
-constexpr Settings message(const char* text) { return Settings{.msg = Msg::Text, .msgText = text}; }
-// The name printed inside the short and class-named texts.
-constexpr Settings messageName(const char* name) { return Settings{.msgName = name}; }
-// Child elements and lists: the texts printed when the child did not read or
-// was not written. nestedMessages gives the standard texts:
-//   missing:  "getConfigNode NODE_<TAG IN CAPITALS> failed\n"
-//   read:     "parseDomainXmlNode obj<tag> failed\n"
-//   write:    "createDomainXmlNode <tag> failed \n"
-constexpr Settings failMessage(const char* text) { return Settings{.failText = text}; }
-constexpr Settings writeFailMessage(const char* text) { return Settings{.writeFailText = text}; }
-inline constexpr Settings nestedMessages{.nestedMessages = Tri::Yes};
-// Messages through the trace (logPrint) at a level, with a source name.
-constexpr Settings toTrace(int level, const char* file)
+constexpr Option message(const char* text)
 {
-    return Settings{.trace = Tri::Yes, .traceLevel = level, .traceFile = file};
+    return Option{{.msg = Msg::Text, .msgText = text}, rec::ToAttribute | rec::ToCsv | rec::ToChildren | rec::ToRecord};
+}
+// The name printed inside the reporting and strict texts.
+constexpr Option messageName(const char* name)
+{
+    return Option{{.msgName = name}, rec::ToAttribute | rec::ToCsv};
+}
+// Messages through the trace (logPrint) at a level, with a source name.
+constexpr Option toTrace(int level, const char* file)
+{
+    return Option{{.trace = Tri::Yes, .traceLevel = level, .traceFile = file}, rec::ToAnyField | rec::ToRecord};
 }
 
+// ---- the missing rule alone (the message stays the style's) ----------------------------
+// Reset (the zero or fallback; an empty record or list), keep the field, or
+// fail the read.
+inline constexpr Option resetIfMissing{{.missing = Missing::Reset}, rec::ToAttribute | rec::ToCsv | rec::ToChildren};
+inline constexpr Option keepIfMissing{{.missing = Missing::Keep}, rec::ToAttribute | rec::ToCsv | rec::ToChildren};
+inline constexpr Option failIfMissing{{.missing = Missing::Fail}, rec::ToAttribute | rec::ToCsv | rec::ToChildren};
+
+// ---- children: value lists, nested records and nested lists --------------------------
+// The standard texts of a child: "getConfigNode NODE_<TAG IN CAPITALS> failed\n"
+// when it is missing, "parseDomainXmlNode obj<tag> failed\n" when it did not read.
+inline constexpr Option nestedMessages{{.nestedMessages = Tri::Yes}, rec::ToChildren};
+// The text printed when a child or list did not read.
+constexpr Option failMessage(const char* text)
+{
+    return Option{{.failText = text}, rec::ToChild | rec::ToList};
+}
 // A missing child or list is read as if it were there and failed: after the
-// missing text (if any) the failure text is printed and the failure rule applies
-// (storeOnFailure stores an empty value), as a mapper does that reads the child
-// from an empty node.
-inline constexpr Settings missingCountsAsFailed{.missingAsFailure = Tri::Yes};
+// missing text (if any) the failure text is printed and the failure rule
+// applies (storeOnFailure and lists store an empty value).
+inline constexpr Option missingCountsAsFailed{{.missingAsFailure = Tri::Yes}, rec::ToChild | rec::ToList};
+// A list whose absence is reported as a failed read, with the standard texts.
+inline constexpr Option reportedList{{.nestedMessages = Tri::Yes, .missingAsFailure = Tri::Yes}, rec::ToList};
+// A child that fails to read: the field takes what it read / the parent fails.
+inline constexpr Option storeOnFailure{{.failure = Failure::Store}, rec::ToChild | rec::ToList};
+inline constexpr Option propagateFailure{{.failure = Failure::Propagate}, rec::ToChild | rec::ToList};
+// A list kept when missing or failing.
+inline constexpr Option keepingList{{.missing = Missing::Keep, .failure = Failure::Keep}, rec::ToList};
 
-inline constexpr Settings keepOnFailure{.failure = Failure::Keep};
-inline constexpr Settings storeOnFailure{.failure = Failure::Store};
-inline constexpr Settings propagateFailure{.failure = Failure::Propagate};
-// The keeping list parse: a missing or failing list leaves the field.
-inline constexpr Settings keepingList{.missing = Missing::Keep, .failure = Failure::Keep};
-// A child read straight into the field (no temporary record).
-inline constexpr Settings readInPlace{.readInPlace = Tri::Yes};
-// Values read are stored through the record's setter set<Name> (for setters
-// with logic of their own); field or record level.
-inline constexpr Settings viaSetter{.viaSetter = Tri::Yes};
-
-inline constexpr Settings guarded{.guarded = Tri::Yes};
-inline constexpr Settings unguarded{.guarded = Tri::No};
-
-// ---- names and forms --------------------------------------------------------------
-// Attribute name / child tag when it differs from the field's name.
-constexpr Settings name(const char* text) { return Settings{.name = text}; }
-// Tag of the items of a nested list or of a value list.
-constexpr Settings itemTag(const char* tag) { return Settings{.itemTag = tag}; }
-// Attribute of a value list's items (default: the item tag).
-constexpr Settings itemAttr(const char* attr) { return Settings{.itemAttr = attr}; }
-// A value list's item without its attribute adds the preset value (else it
-// adds nothing).
-inline constexpr Settings itemsWithoutAttr{.itemsWithoutAttr = Tri::Yes};
-// Value lists: a missing wrapper element fails the read (no message), while a
-// wrapper without items leaves the list as it was.
-inline constexpr Settings wrapperRequired{.wrapperRequired = Tri::Yes};
-// Value lists: an item without its attribute fails the read; the list keeps
-// its old values.
-inline constexpr Settings itemAttrRequired{.itemAttrRequired = Tri::Yes};
+// ---- names and forms -----------------------------------------------------------------
+// Attribute name / child tag where it differs from the field's name.
+constexpr Option name(const char* text)
+{
+    return Option{{.name = text}, rec::ToAttribute | rec::ToCsv | rec::ToChildren};
+}
+// Tag of the items of a value list (their attribute has the same name) or of a
+// nested list.
+constexpr Option itemTag(const char* tag)
+{
+    return Option{{.itemTag = tag}, rec::ToValues | rec::ToList};
+}
+// A value list's item without its attribute: Missing::Reset adds the type's
+// zero, Missing::Fail fails the read (the list keeps its old values); by
+// default such an item adds nothing.
+constexpr Option itemsWithoutAttr(Missing rule)
+{
+    return Option{{.itemWithoutAttr = rule}, rec::ToValues};
+}
+// A value list whose wrapper element must be there (its absence fails the
+// read, without a message), while a wrapper without items keeps the list.
+inline constexpr Option wrapperRequired{{.wrapperRequired = Tri::Yes}, rec::ToValues};
 // An int list kept in one comma-joined attribute.
-inline constexpr Settings csv{.csv = Tri::Yes};
-inline constexpr Settings unmapped{.unmapped = Tri::Yes};
-inline constexpr Settings noRead{.noRead = Tri::Yes};
-inline constexpr Settings noWrite{.noWrite = Tri::Yes};
+inline constexpr Option csv{{.csv = Tri::Yes}, rec::ToCsv};
+// A field that is not in XML.
+inline constexpr Option unmapped{{.unmapped = Tri::Yes}, rec::ToAnyField};
+// A field that the kv::custom mapping of another field writes and reads.
+constexpr Option mappedWith(const char* field)
+{
+    return Option{{.unmapped = Tri::Yes, .mappedWith = field}, rec::ToAnyField};
+}
+// Values read are stored through the record's setter set<Name> (for setters
+// with logic of their own).
+inline constexpr Option viaSetter{{.viaSetter = Tri::Yes}, rec::ToAnyField | rec::ToRecord};
 
-// ---- record level ------------------------------------------------------------------
+// ---- record level ----------------------------------------------------------------------
 // Tag of the items of this record's list form (default: the class name).
-constexpr Settings listItemTag(const char* tag) { return Settings{.listItemTag = tag}; }
-// Strict writer: child writes are guarded unless a field says otherwise.
-inline constexpr Settings strictWrite{.strictWrite = Tri::Yes};
+constexpr Option listItemTag(const char* tag)
+{
+    return Option{{.listItemTag = tag}, rec::ToRecord};
+}
+// Strict writer: a child that is not written fails the record's write.
+inline constexpr Option strictWrite{{.strictWrite = Tri::Yes}, rec::ToRecord};
+// Strict reader and strict writer at once.
+inline constexpr Option strictReadWrite{{.missing = Missing::Fail, .msg = Msg::Named, .strictWrite = Tri::Yes},
+                                        rec::ToRecord};
 // A derived record whose base record is one child element of this tag
 // instead of attributes of its own element: written first and guarded (a
 // failed base write fails the record's write, the child is not appended);
 // read straight into the record, its result not looked at; a missing child
 // fails the read without a message. kv::order places it by its tag.
-constexpr Settings baseChild(const char* tag) { return Settings{.baseChild = tag}; }
+constexpr Option baseChild(const char* tag)
+{
+    return Option{{.baseChild = tag}, rec::ToRecord};
+}
 // The writer and reader of the record's capability child elements.
 constexpr rec::CapabilityCodecOpt capabilityCodec(const rec::CapabilityCodec* codec)
 {
     return rec::CapabilityCodecOpt{codec};
 }
-// Write and read order by field names, when it differs from the list's order.
+// Write and read order by field names (or tags; a capability child by its
+// tag), when it differs from the list's order. It names every one once.
 template <class... S>
 constexpr rec::OrderOpt<sizeof...(S)> order(S... names)
 {
@@ -316,36 +366,62 @@ constexpr rec::OrderOpt<sizeof...(S)> order(S... names)
 // unit field is given. Values read are stored whatever the child held (the
 // codec gives its defaults); a unit through its length check, so an
 // over-long one leaves the field as it was.
-constexpr Settings capEnable(const char* tag) { return Settings{.capability = tag, .capRole = CapRole::Enable}; }
-constexpr Settings capMin(const char* tag) { return Settings{.capability = tag, .capRole = CapRole::Min}; }
-constexpr Settings capMax(const char* tag) { return Settings{.capability = tag, .capRole = CapRole::Max}; }
-constexpr Settings capUnit(const char* tag) { return Settings{.capability = tag, .capRole = CapRole::Unit}; }
-constexpr Settings capEdgeNum(const char* tag) { return Settings{.capability = tag, .capRole = CapRole::EdgeNum}; }
-constexpr Settings capMaxRegionNum(const char* tag)
+constexpr Option capEnable(const char* tag)
 {
-    return Settings{.capability = tag, .capRole = CapRole::MaxRegionNum};
+    return Option{{.capability = tag, .capRole = CapRole::Enable}, rec::ToAttribute};
+}
+constexpr Option capMin(const char* tag)
+{
+    return Option{{.capability = tag, .capRole = CapRole::Min}, rec::ToAttribute};
+}
+constexpr Option capMax(const char* tag)
+{
+    return Option{{.capability = tag, .capRole = CapRole::Max}, rec::ToAttribute};
+}
+constexpr Option capUnit(const char* tag)
+{
+    return Option{{.capability = tag, .capRole = CapRole::Unit}, rec::ToAttribute};
+}
+constexpr Option capEdgeNum(const char* tag)
+{
+    return Option{{.capability = tag, .capRole = CapRole::EdgeNum}, rec::ToAttribute};
+}
+constexpr Option capMaxRegionNum(const char* tag)
+{
+    return Option{{.capability = tag, .capRole = CapRole::MaxRegionNum}, rec::ToAttribute};
 }
 
-// ---- typed options -----------------------------------------------------------------
-// The constructor's default, also the start of the read temporary.
+// ---- values ------------------------------------------------------------------------------
+// The field's default: what the constructor stores, and what text that does
+// not convert (a bool, float or double) reads as. The same for every type.
 template <class V>
-constexpr rec::DefOpt<V> def(V value) { return {value}; }
-// The start of the read temporary only.
+constexpr rec::DefOpt<V> def(V value)
+{
+    return {value};
+}
+// The value a missing attribute reads as (else the type's zero), under a
+// style that resets it.
 template <class V>
-constexpr rec::PresetOpt<V> preset(V value) { return {value}; }
-// The value stored when the attribute is missing (with resetIfMissing).
-template <class V>
-constexpr rec::FallbackOpt<V> fallback(V value) { return {value}; }
+constexpr rec::FallbackOpt<V> fallback(V value)
+{
+    return {value};
+}
 // Hooks around one field: after it was read, before it is written.
 template <class R>
-constexpr rec::AfterReadOpt<R> afterRead(void (*fn)(const R&)) { return {fn}; }
+constexpr rec::AfterReadOpt<R> afterRead(void (*fn)(const R&))
+{
+    return {fn};
+}
 template <class R>
-constexpr rec::BeforeWriteOpt<R> beforeWrite(void (*fn)(const R&)) { return {fn}; }
+constexpr rec::BeforeWriteOpt<R> beforeWrite(void (*fn)(const R&))
+{
+    return {fn};
+}
 // A field mapped by hand: write and read functions of the whole record and
 // the record's element. The read returns false to stop the record's read.
+// Fields that these functions map as well say so with kv::mappedWith.
 template <class R>
-constexpr rec::CustomOpt<R> custom(bool (*write)(const R&, TiXmlElement&),
-                                   bool (*read)(const TiXmlElement&, R&))
+constexpr rec::CustomOpt<R> custom(bool (*write)(const R&, TiXmlElement&), bool (*read)(const TiXmlElement&, R&))
 {
     return {write, read};
 }

@@ -142,9 +142,8 @@ struct FieldDesc
     Settings raw{};  // the field's own options
     Settings s{};    // resolved with the record's options and the kind's defaults
     bool hasDef = false;
-    bool hasPreset = false;
     bool hasFallback = false;
-    Scalar preset{};  // start of the read temporary (the default unless preset)
+    Scalar preset{};  // the default (kv::def): what text that does not convert reads as
     Scalar fallback{};
     const NestedOps* nested = nullptr;
     SetterFn setter = nullptr;  // kv::viaSetter
@@ -176,8 +175,8 @@ public:
                    const NestedOps* nested);
     // `order`: field names or tags giving the write and read order (count 0:
     // the declaration order); a capability child counts as one field, named
-    // by its tag. A name that is no field, and capability fields that do not
-    // fit their roles or have no codec, throw std::logic_error.
+    // by its tag. The order, the capability fields and their codec are checked
+    // while the declaration compiles (RecordImpl.h).
     RecordTable finish(const char* const* order, std::size_t count);
 
 private:

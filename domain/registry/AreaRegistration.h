@@ -158,11 +158,11 @@ constexpr bool everyDeclaredRecordHasLine(std::integer_sequence<int, N...>)
 #define KV_AREA_PICK_Entities(...)
 #endif
 
-#define KV_AREA_ROW_ENTRY_(typeId, element, Class)                                                          \
-    static_assert(Class::kTypeId == typeId, "the type table's line of " #Class " has another type id");      \
+#define KV_AREA_ROW_ENTRY_(typeId, element, Class)                                                                   \
+    static_assert(Class::kTypeId == typeId, "the type table's line of " #Class " has another type id");              \
     static_assert(::kv::rec::HasMapperType<Class>, "the record of a row of the type table needs a mapper: " #Class); \
-    static_assert(::kv::reg::sameText(Class::kElementName, element),                                        \
-                  "the type table's element name of " #Class " is not the one the record travels under");   \
+    static_assert(::kv::reg::sameText(Class::kElementName, element),                                                 \
+                  "the type table's element name of " #Class " is not the one the record travels under");            \
     out.push_back(makeDomainRegistration<Class, false>());
 #define KV_AREA_NESTED_ENTRY_(typeId, Class)                                                                \
     static_assert(Class::kTypeId == typeId, "the type table's line of " #Class " has another type id");      \

@@ -12,12 +12,12 @@
 #include "RecordDecl.h"
 #include "SMTPActionParam.h"
 
-#define KV_NVRIntelligenceAlarmEvent_FIELDS(F)                                                    \
-    F(NVRIntelligenceAlarm, NVRIntelligenceAlarm)                                                 \
-    F(std::vector<AlarmLinkageParam>, AlarmLinkageParamList, kv::nestedMessages, kv::missingCountsAsFailed) \
-    F(std::vector<PTZActionParam>, PTZActionParamList, kv::nestedMessages, kv::missingCountsAsFailed)       \
-    F(std::vector<AlarmOutAction>, AlarmOutActionList, kv::nestedMessages, kv::missingCountsAsFailed)       \
-    F(std::vector<RecordActionParam>, RecordActionParamList, kv::nestedMessages, kv::missingCountsAsFailed) \
-    F(std::vector<SMTPActionParam>, SMTPActionParamList, kv::nestedMessages, kv::missingCountsAsFailed)
+#define KV_NVRIntelligenceAlarmEvent_FIELDS(F)                                 \
+    F(NVRIntelligenceAlarm, NVRIntelligenceAlarm)                              \
+    F(std::vector<AlarmLinkageParam>, AlarmLinkageParamList, kv::reportedList) \
+    F(std::vector<PTZActionParam>, PTZActionParamList, kv::reportedList)       \
+    F(std::vector<AlarmOutAction>, AlarmOutActionList, kv::reportedList)       \
+    F(std::vector<RecordActionParam>, RecordActionParamList, kv::reportedList) \
+    F(std::vector<SMTPActionParam>, SMTPActionParamList, kv::reportedList)
 
 KV_RECORD(NVRIntelligenceAlarmEvent, BaseDomain, 5098, KV_NVRIntelligenceAlarmEvent_FIELDS)

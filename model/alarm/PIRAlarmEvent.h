@@ -12,13 +12,13 @@
 #include "RecordActionParam.h"
 #include "RecordDecl.h"
 
-#define KV_PIRAlarmEvent_FIELDS(F)                                                                \
-    F(PIRAlarmSourceParam, PIRAlarmSourceParam, kv::nestedMessages, kv::resetIfMissing,            \
-      kv::storeOnFailure)                                                                         \
-    F(std::vector<AlarmOutAction>, AlarmOutActionList, kv::nestedMessages, kv::missingCountsAsFailed)       \
-    F(std::vector<RecordActionParam>, RecordActionParamList, kv::nestedMessages, kv::missingCountsAsFailed) \
-    F(std::vector<PTZActionParam>, PTZActionParamList, kv::nestedMessages, kv::missingCountsAsFailed)       \
-    F(std::vector<AlarmLinkageParam>, AlarmLinkageParamList, kv::nestedMessages, kv::missingCountsAsFailed, \
+#define KV_PIRAlarmEvent_FIELDS(F)                                                      \
+    F(PIRAlarmSourceParam, PIRAlarmSourceParam, kv::nestedMessages, kv::resetIfMissing, \
+      kv::storeOnFailure)                                                               \
+    F(std::vector<AlarmOutAction>, AlarmOutActionList, kv::reportedList)                \
+    F(std::vector<RecordActionParam>, RecordActionParamList, kv::reportedList)          \
+    F(std::vector<PTZActionParam>, PTZActionParamList, kv::reportedList)                \
+    F(std::vector<AlarmLinkageParam>, AlarmLinkageParamList, kv::reportedList,          \
       kv::toTrace(3, ".\\PIRAlarmEventXml"))
 
 KV_RECORD(PIRAlarmEvent, BaseDomain, 221, KV_PIRAlarmEvent_FIELDS)

@@ -11,12 +11,12 @@
 #include "SMTPActionParam.h"
 #include "VideoLostAlarmParam.h"
 
-#define KV_VideoLostAlarmEvent_FIELDS(F)                                                          \
-    F(VideoLostAlarmParam, VideoLostAlarmParam)                                                   \
-    F(std::vector<AlarmLinkageParam>, AlarmLinkageParamList, kv::nestedMessages, kv::missingCountsAsFailed) \
-    F(std::vector<PTZActionParam>, PTZActionParamList, kv::nestedMessages, kv::missingCountsAsFailed)       \
-    F(std::vector<AlarmOutAction>, AlarmOutActionList, kv::nestedMessages, kv::missingCountsAsFailed)       \
-    F(std::vector<RecordActionParam>, RecordActionParamList, kv::nestedMessages, kv::missingCountsAsFailed) \
-    F(std::vector<SMTPActionParam>, SMTPActionParamList, kv::nestedMessages, kv::missingCountsAsFailed)
+#define KV_VideoLostAlarmEvent_FIELDS(F)                                       \
+    F(VideoLostAlarmParam, VideoLostAlarmParam)                                \
+    F(std::vector<AlarmLinkageParam>, AlarmLinkageParamList, kv::reportedList) \
+    F(std::vector<PTZActionParam>, PTZActionParamList, kv::reportedList)       \
+    F(std::vector<AlarmOutAction>, AlarmOutActionList, kv::reportedList)       \
+    F(std::vector<RecordActionParam>, RecordActionParamList, kv::reportedList) \
+    F(std::vector<SMTPActionParam>, SMTPActionParamList, kv::reportedList)
 
 KV_RECORD(VideoLostAlarmEvent, BaseDomain, 5097, KV_VideoLostAlarmEvent_FIELDS)

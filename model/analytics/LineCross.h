@@ -6,10 +6,10 @@
 #include "RecordDecl.h"
 
 // The first field writes and reads all four.
-#define KV_LineCross_FIELDS(F)                                                          \
-    F(float, LineCrossStartX, kv::custom(writeLineCrossCoordinates, readLineCrossCoordinates)) \
-    F(float, LineCrossStartY, kv::unmapped)                                             \
-    F(float, LineCrossEndX, kv::unmapped)                                               \
-    F(float, LineCrossEndY, kv::unmapped)
+#define KV_LineCross_FIELDS(F)                                                                               \
+    F(float, LineCrossStartX, kv::custom(writeLineCrossCoordinates, readLineCrossCoordinates))               \
+    F(float, LineCrossStartY, kv::mappedWith("LineCrossStartX"))                                             \
+    F(float, LineCrossEndX, kv::mappedWith("LineCrossStartX"))                                               \
+    F(float, LineCrossEndY, kv::mappedWith("LineCrossStartX"))
 
 KV_RECORD(LineCross, BaseDomain, 165, KV_LineCross_FIELDS)

@@ -10,7 +10,7 @@
 #include "RecordDecl.h"
 
 // The first direction's field writes and reads both directions.
-#define KV_MultiTripWireRegionParam_FIELDS(F) \
+#define KV_MultiTripWireRegionParam_FIELDS(F)                                                 \
     F(bool, TargetTypeConstrain)                                                              \
     F(int32_t, TargetType)                                                                    \
     F(bool, TargetSizeConstrain)                                                              \
@@ -18,7 +18,7 @@
     F(int32_t, MaxTargetSize)                                                                 \
     F(int32_t, TimeInterval)                                                                  \
     F(int32_t, TriggerDirection1, kv::custom(writeTriggerDirections, readTriggerDirections))  \
-    F(int32_t, TriggerDirection2, kv::unmapped)                                               \
+    F(int32_t, TriggerDirection2, kv::mappedWith("TriggerDirection1"))                        \
     F(LineCross, LineCross1)                                                                  \
     F(LineCross, LineCross2, kv::custom(writeSecondLineCross, readSecondLineCross))
 

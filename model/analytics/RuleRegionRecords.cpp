@@ -75,13 +75,13 @@ bool readSecondLineCross(const TiXmlElement& element, MultiTripWireRegionParam& 
 }
 } // namespace
 
-KV_RECORD_IMPL(PerimeterRegionParam, KV_PerimeterRegionParam_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(TripWireRegionParam, KV_TripWireRegionParam_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(MultiTripWireRegionParam, KV_MultiTripWireRegionParam_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(LoiterRegionParam, KV_LoiterRegionParam_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(MultiLoiterRegionParam, KV_MultiLoiterRegionParam_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(ObjLeftRegionParam, KV_ObjLeftRegionParam_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(ObjMovedRegionParam, KV_ObjMovedRegionParam_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(AbnormalSpeedRegionParam, KV_AbnormalSpeedRegionParam_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(ConverseRegionParam, KV_ConverseRegionParam_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(NoParkingRegionParam, KV_NoParkingRegionParam_FIELDS, kv::strict, kv::strictWrite)
+KV_RECORD_IMPL(PerimeterRegionParam, KV_PerimeterRegionParam_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(TripWireRegionParam, KV_TripWireRegionParam_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(MultiTripWireRegionParam, KV_MultiTripWireRegionParam_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(LoiterRegionParam, KV_LoiterRegionParam_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(MultiLoiterRegionParam, KV_MultiLoiterRegionParam_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(ObjLeftRegionParam, KV_ObjLeftRegionParam_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(ObjMovedRegionParam, KV_ObjMovedRegionParam_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(AbnormalSpeedRegionParam, KV_AbnormalSpeedRegionParam_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(ConverseRegionParam, KV_ConverseRegionParam_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(NoParkingRegionParam, KV_NoParkingRegionParam_FIELDS, kv::strictReadWrite)

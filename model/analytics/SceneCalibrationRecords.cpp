@@ -80,6 +80,6 @@ KV_RECORD_IMPL(AdvancedAbility, KV_AdvancedAbility_FIELDS, kSceneCapabilities,
                kv::order("enable", "LibId", "Scene", "Hight", "Angle", "FOV", "CameraShake", "HighNoise",
                          "LowContrast", "PeriodMotion", "PeriodMotionTime", "PixelToRealSizeEnable",
                          "RealSizeEnable", "SegmentLayTypeEnable", "SegmentEnable", "RealSizeUnit"))
-KV_RECORD_IMPL(PixelToRealSize, KV_PixelToRealSize_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(AdvancedParam, KV_AdvancedParam_FIELDS, kv::strict, kv::strictWrite)
+KV_RECORD_IMPL(PixelToRealSize, KV_PixelToRealSize_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(AdvancedParam, KV_AdvancedParam_FIELDS, kv::strictReadWrite)
 KV_RECORD_IMPL(CLBRParam, KV_CLBRParam_FIELDS, kv::strict)

@@ -30,16 +30,14 @@
     F(int32_t, AlarmInDeviceNumber)                                                            \
     F(int32_t, AlarmOutputDeviceNumber)                                                        \
     F(bool, InterPhoneFlag)                                                                    \
-    F(std::vector<MonitorAbility>, MonitorAbilityList, kv::nestedMessages,                     \
-      kv::missingCountsAsFailed)                                                               \
+    F(std::vector<MonitorAbility>, MonitorAbilityList, kv::reportedList)                       \
     F(std::vector<MonitorTypeAbility>, MonitorTypeAbilityList, kv::name("MonitorTypeAbility"), \
       kv::missingCountsAsFailed,                                                               \
       kv::failMessage("parseDomainXmlNode objMonitorTypeAbilityList failed\n"))                \
     F(LayoutAbility, LayoutAbility)                                                            \
     F(LayoutAbility, PlaybackLayoutAbility)                                                    \
     F(DecodingAbility, DecodingAbility)                                                        \
-    F(std::vector<FileSystemAbility>, FileSystemAbilityList, kv::nestedMessages,               \
-      kv::missingCountsAsFailed)                                                               \
+    F(std::vector<FileSystemAbility>, FileSystemAbilityList, kv::reportedList)                 \
     F(NetworkAbility, NetworkAbility)                                                          \
     F(WebAbility, WebAbility)                                                                  \
     F(std::string, PlaybackSpeed)                                                              \

@@ -23,7 +23,7 @@ struct kv::rec::RecordHooks<EtOperatorType> : kv::rec::DefaultRecordHooks<EtOper
 };
 KV_RECORD_IMPL(EtOperatorType, KV_EtOperatorType_FIELDS)
 
-KV_RECORD_IMPL(EtPTZLastStateConfig, KV_EtPTZLastStateConfig_FIELDS, kv::strict, kv::strictWrite,
+KV_RECORD_IMPL(EtPTZLastStateConfig, KV_EtPTZLastStateConfig_FIELDS, kv::strictReadWrite,
                kv::listItemTag("PTZLastStateConfig"))
-KV_RECORD_IMPL(EtPTZUserConfig, KV_EtPTZUserConfig_FIELDS, kv::strict, kv::strictWrite,
+KV_RECORD_IMPL(EtPTZUserConfig, KV_EtPTZUserConfig_FIELDS, kv::strictReadWrite,
                kv::listItemTag("PTZUserConfig"))

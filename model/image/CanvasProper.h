@@ -15,6 +15,6 @@
     F(int32_t, FrontHeight)       \
     F(int32_t, AlignMode)         \
     F(int32_t, AreaID)            \
-    F(std::vector<OSDInfo>, OSDInfoList, kv::nestedMessages, kv::missingCountsAsFailed)
+    F(std::vector<OSDInfo>, OSDInfoList, kv::reportedList)
 
 KV_RECORD(CanvasProper, BaseDomain, 65, KV_CanvasProper_FIELDS)

@@ -11,5 +11,5 @@
 KV_RECORD_IMPL(DetectServiceCtrlParam, KV_DetectServiceCtrlParam_FIELDS)
 KV_RECORD_IMPL(DeviceSearchParam, KV_DeviceSearchParam_FIELDS)
 KV_RECORD_IMPL(DeviceDetectSearchParam, KV_DeviceDetectSearchParam_FIELDS)
-KV_RECORD_IMPL(NVRManufacturer, KV_NVRManufacturer_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(SmartConfigureParam, KV_SmartConfigureParam_FIELDS, kv::strict, kv::strictWrite)
+KV_RECORD_IMPL(NVRManufacturer, KV_NVRManufacturer_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(SmartConfigureParam, KV_SmartConfigureParam_FIELDS, kv::strictReadWrite)

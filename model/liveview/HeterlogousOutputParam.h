@@ -8,13 +8,13 @@
 #include "RecordDecl.h"
 #include "VideoResolution.h"
 
-#define KV_HeterlogousOutputParam_FIELDS(F)                                        \
-    F(VideoResolution, MajorResolution, kv::failIfMissing, kv::propagateFailure)   \
-    F(std::vector<int32_t>, MajorMonitor, kv::name("MajorMonitorList"),            \
-      kv::itemTag("MajorMonitor"), kv::wrapperRequired, kv::itemAttrRequired)      \
-    F(bool, MinorMonitorFlag, kv::strict)                                          \
-    F(VideoResolution, MinorResoletion, kv::failIfMissing, kv::propagateFailure)   \
-    F(std::vector<int32_t>, MinorMonitor, kv::name("MinorMonitorList"),            \
-      kv::itemTag("MinorMonitor"), kv::wrapperRequired, kv::itemAttrRequired)
+#define KV_HeterlogousOutputParam_FIELDS(F)                                                      \
+    F(VideoResolution, MajorResolution, kv::failIfMissing, kv::propagateFailure)                 \
+    F(std::vector<int32_t>, MajorMonitor, kv::name("MajorMonitorList"),                          \
+      kv::itemTag("MajorMonitor"), kv::wrapperRequired, kv::itemsWithoutAttr(kv::Missing::Fail)) \
+    F(bool, MinorMonitorFlag, kv::strict)                                                        \
+    F(VideoResolution, MinorResoletion, kv::failIfMissing, kv::propagateFailure)                 \
+    F(std::vector<int32_t>, MinorMonitor, kv::name("MinorMonitorList"),                          \
+      kv::itemTag("MinorMonitor"), kv::wrapperRequired, kv::itemsWithoutAttr(kv::Missing::Fail))
 
 KV_RECORD(HeterlogousOutputParam, BaseDomain, 5250, KV_HeterlogousOutputParam_FIELDS)

@@ -11,5 +11,5 @@
 KV_RECORD_IMPL(MonitorResolution, KV_MonitorResolution_FIELDS)
 KV_RECORD_IMPL(MonitorAbility, KV_MonitorAbility_FIELDS)
 KV_RECORD_IMPL(MonitorType, KV_MonitorType_FIELDS)
-KV_RECORD_IMPL(MonitorTypeAbility, KV_MonitorTypeAbility_FIELDS, kv::strict, kv::strictWrite)
+KV_RECORD_IMPL(MonitorTypeAbility, KV_MonitorTypeAbility_FIELDS, kv::strictReadWrite)
 KV_RECORD_IMPL(MonitorParam, KV_MonitorParam_FIELDS)

@@ -15,12 +15,12 @@
 #include "RecordImpl.h"
 #include "RecordPlaybackParam.h"
 
-KV_RECORD_IMPL(LayoutVDRectInfo, KV_LayoutVDRectInfo_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(OperateLayoutVDRect, KV_OperateLayoutVDRect_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(LiveVideoPlayerParam, KV_LiveVideoPlayerParam_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(LiveVideoRate, KV_LiveVideoRate_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(RecordPlaybackParam, KV_RecordPlaybackParam_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(OperateRecordPlayback, KV_OperateRecordPlayback_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(RecordChannelPlayback, KV_RecordChannelPlayback_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(MessageMediaPlayerEvent, KV_MessageMediaPlayerEvent_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(MessageControlUIOperate, KV_MessageControlUIOperate_FIELDS, kv::strict, kv::strictWrite)
+KV_RECORD_IMPL(LayoutVDRectInfo, KV_LayoutVDRectInfo_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(OperateLayoutVDRect, KV_OperateLayoutVDRect_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(LiveVideoPlayerParam, KV_LiveVideoPlayerParam_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(LiveVideoRate, KV_LiveVideoRate_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(RecordPlaybackParam, KV_RecordPlaybackParam_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(OperateRecordPlayback, KV_OperateRecordPlayback_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(RecordChannelPlayback, KV_RecordChannelPlayback_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(MessageMediaPlayerEvent, KV_MessageMediaPlayerEvent_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(MessageControlUIOperate, KV_MessageControlUIOperate_FIELDS, kv::strictReadWrite)

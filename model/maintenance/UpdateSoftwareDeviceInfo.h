@@ -13,7 +13,6 @@
     F(int32_t, UpdateSoftwareDeviceDiskID)          \
     F(int32_t, UpdateSoftwareTotalSpace)            \
     F(int32_t, UpdateSoftwareUsedSpace)             \
-    F(std::vector<PartionalDevice>, PartionalDeviceList, kv::nestedMessages,       \
-      kv::missingCountsAsFailed)
+    F(std::vector<PartionalDevice>, PartionalDeviceList, kv::reportedList)
 
 KV_RECORD(UpdateSoftwareDeviceInfo, BaseDomain, 5150, KV_UpdateSoftwareDeviceInfo_FIELDS)

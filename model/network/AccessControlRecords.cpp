@@ -11,7 +11,7 @@
 
 KV_RECORD_IMPL(IPAddrSegment, KV_IPAddrSegment_FIELDS)
 KV_RECORD_IMPL(IPFilterParam, KV_IPFilterParam_FIELDS)
-KV_RECORD_IMPL(IpRangeInfo, KV_IpRangeInfo_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(NetworkPrivilegeInfo, KV_NetworkPrivilegeInfo_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(NetworkPrivilegeAbility, KV_NetworkPrivilegeAbility_FIELDS, kv::strict, kv::strictWrite)
+KV_RECORD_IMPL(IpRangeInfo, KV_IpRangeInfo_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(NetworkPrivilegeInfo, KV_NetworkPrivilegeInfo_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(NetworkPrivilegeAbility, KV_NetworkPrivilegeAbility_FIELDS, kv::strictReadWrite)
 KV_RECORD_IMPL(Client8021x, KV_Client8021x_FIELDS)

@@ -9,6 +9,6 @@
     F(int32_t, Version, kv::def(1))                  \
     F(std::string, UserName)                         \
     F(std::string, PassWord)                         \
-    F(std::string, NetworkCardName, kv::def("eth0"))
+    F(std::string, NetworkCardName, kv::def("eth0"), kv::fallback("eth0"))
 
 KV_RECORD(Client8021x, BaseDomain, 429, KV_Client8021x_FIELDS)

@@ -14,7 +14,7 @@
     F(uint16_t, FTPServerPort)                                      \
     F(std::string, FTPUserName)                                     \
     F(std::string, FTPPassword)                                     \
-    F(std::string, FTPServerWorkPath, kv::def("/"), kv::preset("")) \
+    F(std::string, FTPServerWorkPath, kv::def("/"))                 \
     F(int32_t, IPProtoVer, kv::def(1))                              \
     F(int32_t, ImageQuality, kv::def(2))                            \
     F(int32_t, ImageNum, kv::def(1))                                \

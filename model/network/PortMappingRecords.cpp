@@ -7,7 +7,7 @@
 #include "RecordImpl.h"
 #include "UpnpServiceParam.h"
 
-KV_RECORD_IMPL(PortMapping, KV_PortMapping_FIELDS, kv::strict, kv::strictWrite)
-KV_RECORD_IMPL(DevicePortMappingParam, KV_DevicePortMappingParam_FIELDS, kv::strict, kv::strictWrite)
+KV_RECORD_IMPL(PortMapping, KV_PortMapping_FIELDS, kv::strictReadWrite)
+KV_RECORD_IMPL(DevicePortMappingParam, KV_DevicePortMappingParam_FIELDS, kv::strictReadWrite)
 KV_RECORD_IMPL(UpnpServiceParam, KV_UpnpServiceParam_FIELDS)
 KV_RECORD_IMPL(BonjourServiceParam, KV_BonjourServiceParam_FIELDS)

@@ -7,5 +7,5 @@
 #include "TranspondServiceParam.h"
 
 KV_RECORD_IMPL(SystemServiceInfo, KV_SystemServiceInfo_FIELDS)
-KV_RECORD_IMPL(P2PParam, KV_P2PParam_FIELDS, kv::strict, kv::strictWrite)
+KV_RECORD_IMPL(P2PParam, KV_P2PParam_FIELDS, kv::strictReadWrite)
 KV_RECORD_IMPL(TranspondServiceParam, KV_TranspondServiceParam_FIELDS, kv::reporting)

@@ -15,7 +15,6 @@
     F(int32_t, width, kv::reporting, kv::messageName("m_nwidth"))                  \
     F(int32_t, height, kv::reporting, kv::messageName("m_nheight"),                \
       kv::beforeWrite(printLayoutSizes))                                           \
-    F(std::vector<FisheyeVideoLayout>, FisheyeVideoLayoutList, kv::nestedMessages, \
-      kv::missingCountsAsFailed)
+    F(std::vector<FisheyeVideoLayout>, FisheyeVideoLayoutList, kv::reportedList)
 
 KV_RECORD(FisheyeVideoLayoutSupport, BaseDomain, 4514, KV_FisheyeVideoLayoutSupport_FIELDS)

@@ -18,29 +18,24 @@
 
 using PTZAlarmIOStates = std::array<std::uint8_t, 3>;
 
-// The mapping order of every field.
-#define KV_PTZOperationInfo_FIELDS(F)                                                 \
-    KV_PTZOperationInfo_PLAIN_FIELDS(F)                                               \
-    F(PTZAlarmIOStates, AlarmIOState, kv::custom(writeAlarmIOStates, readAlarmIOStates)) \
-    KV_PTZOperationInfo_TAIL_FIELDS(F)
-// The fields before the alarm states, with generated accessors.
-#define KV_PTZOperationInfo_PLAIN_FIELDS(F) \
-    F(int32_t, CommonID)                    \
-    F(int32_t, PanSpeed)                    \
-    F(int32_t, TiltSpeed)                   \
-    F(int32_t, ZoomSpeedValue)              \
-    F(int32_t, FocusSpeedValue)             \
-    F(int32_t, DirectionValue)              \
-    F(int32_t, StopTime)                    \
-    F(int32_t, Type)                        \
-    F(PTZPointParam, PTZPointParamV2)
-// The fields after them; the class declares these itself, after the states.
-#define KV_PTZOperationInfo_TAIL_FIELDS(F) \
-    F(std::string, PTZVersion)             \
-    F(double, MCUTemperature)              \
+// The mapping order of every field. The alarm states are mapped by hand and
+// reached only through the class's two buffer accessors.
+#define KV_PTZOperationInfo_FIELDS(F)                                                                      \
+    F(int32_t, CommonID)                                                                                   \
+    F(int32_t, PanSpeed)                                                                                   \
+    F(int32_t, TiltSpeed)                                                                                  \
+    F(int32_t, ZoomSpeedValue)                                                                             \
+    F(int32_t, FocusSpeedValue)                                                                            \
+    F(int32_t, DirectionValue)                                                                             \
+    F(int32_t, StopTime)                                                                                   \
+    F(int32_t, Type)                                                                                       \
+    F(PTZPointParam, PTZPointParamV2)                                                                      \
+    F(PTZAlarmIOStates, AlarmIOState, KV_OWN_ACCESSORS, kv::custom(writeAlarmIOStates, readAlarmIOStates)) \
+    F(std::string, PTZVersion)                                                                             \
+    F(double, MCUTemperature)                                                                              \
     F(int32_t, VerticalMaxPosition)
 
-KV_RECORD_BEGIN(PTZOperationInfo, BaseDomain, 243, KV_PTZOperationInfo_PLAIN_FIELDS)
+KV_RECORD_BEGIN(PTZOperationInfo, BaseDomain, 243, KV_PTZOperationInfo_FIELDS)
     static constexpr int kAlarmIOStateCount = 3;
 
     // Copies the three states into `buffer`; false, writing nothing, when the
@@ -50,17 +45,4 @@ KV_RECORD_BEGIN(PTZOperationInfo, BaseDomain, 243, KV_PTZOperationInfo_PLAIN_FIE
     // leaving the others; a length of 0 or less copies nothing. False,
     // changing nothing, when the source is null or `length` is above 3.
     bool setAlarmIOState(const std::uint8_t* source, int length) noexcept;
-
-    const std::string& getPTZVersion() const noexcept { return m_PTZVersion; }
-    void setPTZVersion(const std::string& value) { m_PTZVersion = value; }
-    double getMCUTemperature() const noexcept { return m_MCUTemperature; }
-    void setMCUTemperature(double value) noexcept { m_MCUTemperature = value; }
-    int32_t getVerticalMaxPosition() const noexcept { return m_VerticalMaxPosition; }
-    void setVerticalMaxPosition(int32_t value) noexcept { m_VerticalMaxPosition = value; }
-
-private:
-    PTZAlarmIOStates m_AlarmIOState;
-    std::string m_PTZVersion;
-    double m_MCUTemperature;
-    int32_t m_VerticalMaxPosition;
 KV_RECORD_END(PTZOperationInfo)

@@ -16,7 +16,7 @@
     F(int32_t, DeviceGroupId)                                                 \
     F(int32_t, RecordSaveDays)                                                \
     F(std::set<std::string>, RecordDataList, kv::itemTag("RecordData"),       \
-      kv::resetIfMissing, kv::itemsWithoutAttr)                               \
+      kv::resetIfMissing, kv::itemsWithoutAttr(kv::Missing::Reset))           \
     F(int32_t, UpdateTime)
 
 KV_RECORD(DeviceRecordStatReport, BaseDomain, 113, KV_DeviceRecordStatReport_FIELDS)

@@ -12,6 +12,6 @@
     F(std::string, GroupName)        \
     F(std::string, Desc)             \
     F(std::string, SupGroupName)     \
-    F(std::vector<Privilege>, PrivilegeList, kv::nestedMessages, kv::missingCountsAsFailed)
+    F(std::vector<Privilege>, PrivilegeList, kv::reportedList)
 
 KV_RECORD(PrivilegeGroup, BaseDomain, 226, KV_PrivilegeGroup_FIELDS)

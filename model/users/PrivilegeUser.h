@@ -19,6 +19,6 @@
     F(int32_t, LockTime, kv::reportingNamed)                                           \
     F(bool, MultiLoginFlag)                                                            \
     F(std::string, Desc)                                                               \
-    F(std::vector<Privilege>, PrivilegeList, kv::nestedMessages, kv::missingCountsAsFailed)
+    F(std::vector<Privilege>, PrivilegeList, kv::reportedList)
 
 KV_RECORD(PrivilegeUser, BaseDomain, 228, KV_PrivilegeUser_FIELDS)

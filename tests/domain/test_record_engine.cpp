@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,12 +39,11 @@ KV_RECORD_IMPL(EngKinds, KV_EngKinds_FIELDS)
 #define ENG_STYLE_RECORD(Name, Id, ...)                       \
     KV_RECORD(Name, BaseDomain, Id, KV_EngStyle_FIELDS)       \
     KV_RECORD_IMPL(Name, KV_EngStyle_FIELDS, __VA_ARGS__)
-ENG_STYLE_RECORD(EngSilent, 90010, kv::silent)
+ENG_STYLE_RECORD(EngSilent, 90010)  // the default style
 ENG_STYLE_RECORD(EngIfPresent, 90011, kv::ifPresent)
 ENG_STYLE_RECORD(EngReporting, 90012, kv::reporting)
 ENG_STYLE_RECORD(EngReportingNamed, 90013, kv::reportingNamed)
 ENG_STYLE_RECORD(EngStrict, 90014, kv::strict)
-ENG_STYLE_RECORD(EngStrictShort, 90015, kv::strictShort)
 ENG_STYLE_RECORD(EngFailFast, 90016, kv::failFast)
 ENG_STYLE_RECORD(EngMessage, 90017, kv::message("missing!\n"))
 ENG_STYLE_RECORD(EngTraced, 90018, kv::reporting, kv::toTrace(3, ".\\EngTracedXml"))
@@ -58,7 +56,7 @@ int g_afterReadCount = 0;
     F(bool, Flag, kv::def(true))                                                    \
     F(bool, Kept, kv::keepIfMissing)                                                \
     F(std::string, Named, kv::name("Attr-Name"), kv::reporting)                     \
-    F(double, Ratio, kv::preset(0.5))                                               \
+    F(double, Ratio, kv::def(0.5))                                                  \
     F(int32_t, Hooked, kv::afterRead(countRead))                                    \
     F(int32_t, Hidden, kv::unmapped, kv::def(42))
 KV_RECORD(EngFieldOpts, BaseDomain, 90020, KV_EngFieldOpts_FIELDS)
@@ -87,17 +85,16 @@ bool engChildRead(const TiXmlElement&, EngChild&)
 KV_RECORD_IMPL(EngChild, KV_EngChild_FIELDS)
 
 // One nested record and one nested list under each rule.
-#define KV_EngParent_FIELDS(F)                                             \
-    F(EngChild, Keep)                                                      \
-    F(EngChild, Reset, kv::resetIfMissing)                                 \
-    F(EngChild, Fail, kv::failIfMissing)                                   \
-    F(EngChild, Store, kv::storeOnFailure)                                 \
-    F(EngChild, Propagate, kv::propagateFailure, kv::nestedMessages)       \
-    F(EngChild, InPlace, kv::readInPlace)                                  \
-    F(std::vector<EngChild>, Replacing)                                    \
-    F(std::vector<EngChild>, Keeping, kv::keepingList)                     \
+#define KV_EngParent_FIELDS(F)                                                \
+    F(EngChild, Keep)                                                         \
+    F(EngChild, Reset, kv::resetIfMissing)                                    \
+    F(EngChild, Fail, kv::failIfMissing)                                      \
+    F(EngChild, Store, kv::storeOnFailure)                                    \
+    F(EngChild, Propagate, kv::propagateFailure, kv::nestedMessages)          \
+    F(std::vector<EngChild>, Replacing)                                       \
+    F(std::vector<EngChild>, Keeping, kv::keepingList)                        \
     F(std::vector<EngChild>, Strict, kv::failIfMissing, kv::propagateFailure, \
-      kv::failMessage("list failed\n"))                                    \
+      kv::failMessage("list failed\n"))                                       \
     F(std::vector<EngChild>, Tagged, kv::name("TaggedList"), kv::itemTag("Item"))
 KV_RECORD(EngParent, BaseDomain, 90040, KV_EngParent_FIELDS)
 KV_RECORD_IMPL(EngParent, KV_EngParent_FIELDS)
@@ -111,13 +108,7 @@ KV_RECORD_IMPL(EngParent, KV_EngParent_FIELDS)
 KV_RECORD(EngMissingFailed, BaseDomain, 90045, KV_EngMissingFailed_FIELDS)
 KV_RECORD_IMPL(EngMissingFailed, KV_EngMissingFailed_FIELDS)
 
-// Guarded and unguarded child writes.
-#define KV_EngGuard_FIELDS(F)                                                    \
-    F(EngChild, Loose, kv::writeFailMessage("loose not written\n"))              \
-    F(EngChild, Tight, kv::guarded)
-KV_RECORD(EngGuard, BaseDomain, 90050, KV_EngGuard_FIELDS)
-KV_RECORD_IMPL(EngGuard, KV_EngGuard_FIELDS)
-
+// Guarded child writes.
 #define KV_EngStrictWrite_FIELDS(F) F(EngChild, Child)
 KV_RECORD(EngStrictWrite, BaseDomain, 90051, KV_EngStrictWrite_FIELDS)
 KV_RECORD_IMPL(EngStrictWrite, KV_EngStrictWrite_FIELDS, kv::strictWrite)
@@ -126,9 +117,9 @@ KV_RECORD_IMPL(EngStrictWrite, KV_EngStrictWrite_FIELDS, kv::strictWrite)
 #define KV_EngValues_FIELDS(F)                                                          \
     F(std::vector<int32_t>, Csv, kv::csv)                                               \
     F(std::vector<int32_t>, SubWinList, kv::itemTag("SubWin"))                          \
-    F(std::vector<std::string>, Names, kv::itemTag("Name"), kv::itemAttr("Value"))      \
+    F(std::vector<std::string>, Names, kv::itemTag("Name"))                             \
     F(std::set<std::string>, RecordDataList, kv::itemTag("RecordData"),                 \
-      kv::resetIfMissing, kv::itemsWithoutAttr)
+      kv::resetIfMissing, kv::itemsWithoutAttr(kv::Missing::Reset))
 KV_RECORD(EngValues, BaseDomain, 90060, KV_EngValues_FIELDS)
 KV_RECORD_IMPL(EngValues, KV_EngValues_FIELDS)
 
@@ -356,7 +347,6 @@ TEST(RecordEngine, MissingAttributeStyles)
          "EngReportingNamedXml::parseDomainXmlNode get C failed \n"},
         {"strict", reader<EngStrict>(), false, 1, 22, "old",
          "EngStrictXml::parseDomainXmlNode get B failed \n"},
-        {"strict short", reader<EngStrictShort>(), false, 1, 22, "old", "getProperty get B failed \n"},
         {"fail-fast", reader<EngFailFast>(), false, 1, 22, "old", ""},
         {"own message", reader<EngMessage>(), true, 1, 0, "", "missing!\nmissing!\n"},
         {"traced", reader<EngTraced>(), true, 1, 0, "", ""},  // the trace is off by default
@@ -403,10 +393,10 @@ TEST(RecordEngine, FieldOptionsOverrideTheRecordStyle)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "getProperty get Attr-Name failed \n");
     EXPECT_EQ(r.getFallback(), -1);  // fallback, not the default
     EXPECT_EQ(r.getStrict(), 3);
-    EXPECT_TRUE(r.getFlag());        // the default is also the read's start value
+    EXPECT_FALSE(r.getFlag());       // a missing value reads as its type's zero, not the default
     EXPECT_TRUE(r.getKept());        // kept when missing
     EXPECT_EQ(r.getNamed(), "");
-    EXPECT_EQ(r.getRatio(), 0.5);    // unscannable text leaves the preset
+    EXPECT_EQ(r.getRatio(), 0.5);    // unscannable text reads as the default
     EXPECT_EQ(r.getHidden(), 5);     // not mapped
     EXPECT_EQ(g_afterReadCount, 1);
 
@@ -419,7 +409,7 @@ TEST(RecordEngine, FieldOptionsOverrideTheRecordStyle)
     EXPECT_EQ(r.getStrict(), 3);
 
     EXPECT_EQ(writeOne(EngFieldOpts()),
-              "<R Fallback=\"7\" Strict=\"0\" Flag=\"true\" Kept=\"false\" Attr-Name=\"\" Ratio=\"0.000000\" "
+              "<R Fallback=\"7\" Strict=\"0\" Flag=\"true\" Kept=\"false\" Attr-Name=\"\" Ratio=\"0.500000\" "
               "Hooked=\"0\" />\n");
 }
 
@@ -441,7 +431,6 @@ EngParent filledParent()
     p.setFail(child(3, 3));
     p.setStore(child(4, 4));
     p.setPropagate(child(5, 5));
-    p.setInPlace(child(6, 6));
     p.setReplacing({child(7, 7)});
     p.setKeeping({child(8, 8)});
     p.setStrict({child(9, 9)});
@@ -460,7 +449,6 @@ TEST(RecordEngine, ChildAndListElementsAreWrittenInOrder)
               "\t<Fail Other=\"0\" Must=\"0\" />\n"
               "\t<Store Other=\"0\" Must=\"0\" />\n"
               "\t<Propagate Other=\"0\" Must=\"0\" />\n"
-              "\t<InPlace Other=\"0\" Must=\"0\" />\n"
               "\t<Replacing />\n"
               "\t<Keeping />\n"
               "\t<Strict />\n"
@@ -484,7 +472,6 @@ TEST(RecordEngine, MissingChildrenFollowTheirRules)
     EXPECT_EQ(p.getFail().getMust(), 30);
     EXPECT_EQ(p.getFail().getOther(), 0);
     EXPECT_EQ(p.getStore().getMust(), 4);
-    EXPECT_EQ(p.getInPlace().getMust(), 6);
     EXPECT_TRUE(p.getReplacing().empty());  // a missing list empties the field
     ASSERT_EQ(p.getKeeping().size(), 1u);   // the keeping list keeps it
     EXPECT_TRUE(p.getStrict().empty());
@@ -504,7 +491,6 @@ TEST(RecordEngine, FailingChildrenFollowTheirRules)
     EngParent p = filledParent();
     Node node = element(
         "<P><Keep Other=\"50\" /><Reset Other=\"51\" /><Fail Must=\"1\" /><Store Other=\"53\" />"
-        "<InPlace Other=\"56\" />"
         "<Replacing><X Must=\"70\" /><X /></Replacing><Keeping><X Must=\"80\" /><X /></Keeping>"
         "<Strict><X Must=\"90\" /></Strict><TaggedList><Any Must=\"100\" /></TaggedList></P>");
     testing::internal::CaptureStdout();
@@ -514,8 +500,6 @@ TEST(RecordEngine, FailingChildrenFollowTheirRules)
     EXPECT_EQ(p.getReset().getOther(), 2);    // failed read: kept (reset is for missing)
     EXPECT_EQ(p.getStore().getOther(), 53);   // failed read: what it read
     EXPECT_EQ(p.getStore().getMust(), 0);
-    EXPECT_EQ(p.getInPlace().getOther(), 56);  // read in place up to the failure
-    EXPECT_EQ(p.getInPlace().getMust(), 6);
     ASSERT_EQ(p.getReplacing().size(), 1u);   // the items before the failing one
     EXPECT_EQ(p.getReplacing()[0].getMust(), 70);
     ASSERT_EQ(p.getKeeping().size(), 1u);     // kept as it was
@@ -542,23 +526,8 @@ TEST(RecordEngine, FailingChildrenFollowTheirRules)
 
 TEST(RecordEngine, GuardedWritesFailTheRecord)
 {
-    EngGuard g;
     EngChild failing;
     failing.setFail(true);
-    g.setLoose(failing);
-    Node node(new DomainXmlNode("G"));
-    testing::internal::CaptureStdout();
-    EXPECT_TRUE(EngGuardXml().createSingle(g, node));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "loose not written\n");
-    EXPECT_EQ(print(node), "<G>\n\t<Loose Other=\"0\" Must=\"0\" />\n\t<Tight Other=\"0\" Must=\"0\" />\n</G>\n");
-
-    g.setTight(failing);
-    Node tight(new DomainXmlNode("G"));
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(EngGuardXml().createSingle(g, tight));
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(print(tight), "<G>\n\t<Loose Other=\"0\" Must=\"0\" />\n</G>\n");
-
     EngStrictWrite s;
     s.setChild(failing);
     Node strict(new DomainXmlNode("S"));
@@ -617,7 +586,7 @@ TEST(RecordEngine, ValueItemLists)
     EXPECT_EQ(writeOne(r, "V"),
               "<V Csv=\"\">\n"
               "\t<SubWinList>\n\t\t<SubWin SubWin=\"4\" />\n\t\t<SubWin SubWin=\"5\" />\n\t</SubWinList>\n"
-              "\t<Names>\n\t\t<Name Value=\"b\" />\n\t\t<Name Value=\"a\" />\n\t</Names>\n"
+              "\t<Names>\n\t\t<Name Name=\"b\" />\n\t\t<Name Name=\"a\" />\n\t</Names>\n"
               "\t<RecordDataList>\n\t\t<RecordData RecordData=\"a\" />\n\t\t<RecordData RecordData=\"b\" />\n"
               "\t</RecordDataList>\n"
               "</V>\n");
@@ -635,7 +604,7 @@ TEST(RecordEngine, ValueItemLists)
     r.setRecordDataList({"x"});
     Node partial = element(
         "<V><SubWinList><Other SubWin=\"1\" /></SubWinList>"
-        "<Names><Name /><Name Value=\"n\" /><Name Value=\"n\" /></Names>"
+        "<Names><Name /><Name Name=\"n\" /><Name Name=\"n\" /></Names>"
         "<RecordDataList><RecordData RecordData=\"z\" /><RecordData /><RecordData RecordData=\"z\" />"
         "<Other RecordData=\"q\" /></RecordDataList></V>");
     EXPECT_TRUE(EngValuesXml().parseSingle(partial, r));
@@ -872,7 +841,7 @@ KV_RECORD_IMPL(EngCounted, KV_EngCounted_FIELDS)
 
 #define KV_EngStrictValues_FIELDS(F)                                                       \
     F(std::vector<int32_t>, MajorMonitorList, kv::itemTag("MajorMonitor"),                 \
-      kv::wrapperRequired, kv::itemAttrRequired)                                           \
+      kv::wrapperRequired, kv::itemsWithoutAttr(kv::Missing::Fail))                        \
     F(int32_t, After)
 KV_RECORD(EngStrictValues, BaseDomain, 90095, KV_EngStrictValues_FIELDS)
 KV_RECORD_IMPL(EngStrictValues, KV_EngStrictValues_FIELDS)
@@ -1145,26 +1114,15 @@ const kv::rec::CapabilityCodec kEngCapCodec{&engCapWrite, &engCapRead};
 KV_RECORD(EngAbility, BaseDomain, 90098, KV_EngAbility_FIELDS)
 KV_RECORD_IMPL(EngAbility, KV_EngAbility_FIELDS, kv::strict, kv::capabilityCodec(&kEngCapCodec))
 
-// kv::order names a capability child by its tag; a guarded one fails the write.
+// kv::order names a capability child by its tag; under a strict writer it
+// fails the write.
 #define KV_EngCapOrder_FIELDS(F)                                  \
-    F(bool, On, kv::capEnable("C"), kv::guarded)                  \
+    F(bool, On, kv::capEnable("C"))                               \
     F(int32_t, Id)                                                \
     F(kv::FixedText<5>, CUnit, kv::capUnit("C"))
 KV_RECORD(EngCapOrder, BaseDomain, 90099, KV_EngCapOrder_FIELDS)
-KV_RECORD_IMPL(EngCapOrder, KV_EngCapOrder_FIELDS, kv::capabilityCodec(&kEngCapCodec), kv::order("Id", "C"))
-
-// Capability fields that do not fit: the table refuses them when first used.
-#define KV_EngCapWrongType_FIELDS(F) F(int32_t, On, kv::capEnable("C"))
-KV_RECORD(EngCapWrongType, BaseDomain, 90100, KV_EngCapWrongType_FIELDS)
-KV_RECORD_IMPL(EngCapWrongType, KV_EngCapWrongType_FIELDS, kv::capabilityCodec(&kEngCapCodec))
-#define KV_EngCapMixed_FIELDS(F)              \
-    F(int32_t, Low, kv::capMin("C"))          \
-    F(float, High, kv::capMax("C"))
-KV_RECORD(EngCapMixed, BaseDomain, 90101, KV_EngCapMixed_FIELDS)
-KV_RECORD_IMPL(EngCapMixed, KV_EngCapMixed_FIELDS, kv::capabilityCodec(&kEngCapCodec))
-#define KV_EngCapNoCodec_FIELDS(F) F(bool, On, kv::capEnable("C"))
-KV_RECORD(EngCapNoCodec, BaseDomain, 90102, KV_EngCapNoCodec_FIELDS)
-KV_RECORD_IMPL(EngCapNoCodec, KV_EngCapNoCodec_FIELDS)
+KV_RECORD_IMPL(EngCapOrder, KV_EngCapOrder_FIELDS, kv::capabilityCodec(&kEngCapCodec), kv::order("Id", "C"),
+               kv::strictWrite)
 
 namespace
 {
@@ -1205,7 +1163,7 @@ TEST(RecordEngineCapabilities, OneChildPerCapabilityInItsForm)
     o.setId(7);
     EXPECT_EQ(writeOne(o), "<R Id=\"7\">\n\t<C form=\"1\" enable=\"false\" />\n</R>\n");
 
-    // A failing capability write fails the record only when it is guarded.
+    // A failing capability write fails the record only under a strict writer.
     EngAbility loose = filledAbility();
     loose.setHeightUnit("fail");
     Node a(new DomainXmlNode("R"));
@@ -1253,14 +1211,7 @@ TEST(RecordEngineCapabilities, EveryValueReadIsStored)
     EXPECT_TRUE(r.getSizeOn());  // nothing after LibId is read
 }
 
-TEST(RecordEngineCapabilities, FieldsThatDoNotFitAreRefused)
-{
-    const auto write = [](auto record) {
-        Node node(new DomainXmlNode("R"));
-        return typename decltype(record)::Xml().createSingle(record, node);
-    };
-    EXPECT_THROW(write(EngCapWrongType()), std::logic_error);
-    EXPECT_THROW(write(EngCapMixed()), std::logic_error);
-    EXPECT_THROW(write(EngCapNoCodec()), std::logic_error);
-}
+// Capability fields that do not fit (a role on a field of another type, a
+// range of an int and a float bound, no codec) do not compile: see the
+// refused declarations (tests/domain/refused/).
 } // namespace

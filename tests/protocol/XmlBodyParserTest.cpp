@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "DomainRegistry.h"
-#include "DomainTypeTable.h"
 #include "ProtocolTestRecords.h"
 #include "ProtocolTestUtil.h"
 #include "SDKNormalXmlBodyParser.h"
@@ -90,20 +88,25 @@ TEST(XmlBody, UnnamedRecordsAreLeftOut) {
               kDeclaration + "<Parameters Version=\"1\">\n\t<Result Code=\"1\" />\n</Parameters>\n");
 }
 
+// A codec that names a record type the registry has no row, and so no
+// mapper, for.
+class PhantomNamingCodec : public SDKNormalXmlBodyParser
+{
+public:
+    static constexpr int kPhantomTypeId = 5555;
+    PhantomNamingCodec() { addElementName({kPhantomTypeId, 0, "Phantom"}); }
+};
+
 TEST(XmlBody, ANamedRecordWithoutMapperFailsTheBody) {
-    // A row of the type table whose record area is not part of this build.
-    const DomainTypeRow* missing = nullptr;
-    for (const DomainTypeRow& row : domainTypeRows()) {
-        if (row.typeId != 0 && findDomainRegistration(row.typeId) == nullptr) {
-            missing = &row;
-            break;
-        }
-    }
-    if (missing == nullptr) GTEST_SKIP() << "every record area is built";
-    SDKNormalXmlBodyParser codec;
+    PhantomNamingCodec codec;
+    const SafePointer<BaseDomain> phantom(new AnyTypeRecord(PhantomNamingCodec::kPhantomTypeId));
+    std::string name;
+    ASSERT_TRUE(codec.findElementName(phantom, name));
+    EXPECT_EQ(name, "Phantom");
     ByteBuffer out;
-    EXPECT_FALSE(codec.createCommandBody({resultRecord(0), SafePointer<BaseDomain>(new AnyTypeRecord(missing->typeId))},
-                                         out));
+    EXPECT_FALSE(codec.createCommandBody({resultRecord(0), phantom}, out));
+    // Without it, the same codec writes the body.
+    EXPECT_TRUE(codec.createCommandBody({resultRecord(0)}, out));
 }
 
 TEST(XmlBody, DecodesRecordsAndListsInDocumentOrder) {

@@ -177,14 +177,15 @@ TEST(RecordAreas, EntriesAgreeWithTheTable)
     }
 }
 
-// A row that no built area lists (its area is not built yet, or does not list
-// it yet) keeps its names but makes nothing: no record, no list, no mapper.
-TEST(RecordAreas, RowsNotBuiltAreNamedButNotMade)
+// Every row of the table is served by its area's entry (the registrations are
+// made from the table, so a row cannot be left out): it is named, made by its
+// names, and mapped by its type id.
+TEST(RecordAreas, EveryRowIsNamedAndMade)
 {
     for (const DomainTypeRow& row : domainTypeRows()) {
-        if (findDomainRegistration(row.typeId) != nullptr)
-            continue;
         SCOPED_TRACE(row.className);
+        const DomainRegistration* entry = findDomainRegistration(row.typeId);
+        ASSERT_NE(entry, nullptr);
         TraceCapture trace;
         std::string name;
         EXPECT_TRUE(getDomainName(row.typeId, name));
@@ -192,16 +193,16 @@ TEST(RecordAreas, RowsNotBuiltAreNamedButNotMade)
         FakeList list(row.typeId);
         EXPECT_TRUE(DomainFactory::getDomainObjectName(&list, name));
         EXPECT_EQ(name, std::string(row.elementName) + "List");
-        EXPECT_TRUE(trace.lines().empty());
         if (row.createdByName()) {
-            EXPECT_EQ(Made(DomainFactory::createSingleDomain(row.elementName)), nullptr);
-            EXPECT_EQ(Made(DomainFactory::createDomainContainer(row.listKey)), nullptr);
-            EXPECT_EQ(trace.lines(), (std::vector<std::string>{factoryMiss(row.elementName),
-                                                               factoryMiss(row.listKey)}));
+            Made record(DomainFactory::createSingleDomain(row.elementName));
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(record->getDomainType(), row.typeId);
+            Made made(DomainFactory::createDomainContainer(row.listKey));
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(effectiveTypeId(*made), row.typeId);
         }
-        EXPECT_EQ(std::unique_ptr<IDomainXml>(DomainXmlFactory::createDomainXml(row.typeId)),
-                  nullptr);
-        EXPECT_EQ(trace.lines(), std::vector<std::string>{mapperMiss(row.typeId)});
+        EXPECT_NE(std::unique_ptr<IDomainXml>(DomainXmlFactory::createDomainXml(row.typeId)), nullptr);
+        EXPECT_TRUE(trace.lines().empty());
     }
 }
 

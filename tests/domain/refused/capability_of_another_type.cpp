@@ -1,0 +1,7 @@
+// expect: field On: a capability value of another type
+#include "RecordImpl.h"
+#include "RecordTable.h"
+inline const kv::rec::CapabilityCodec kRefusedCodec{nullptr, nullptr};
+#define KV_Refused_FIELDS(F) F(int32_t, On, kv::capEnable("C"))
+KV_RECORD(Refused, BaseDomain, 90500, KV_Refused_FIELDS)
+KV_RECORD_IMPL(Refused, KV_Refused_FIELDS, kv::capabilityCodec(&kRefusedCodec))
