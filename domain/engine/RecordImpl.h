@@ -20,7 +20,7 @@
 //    a record), then writes every field in order: attributes through the
 //    XML node's value forms, nested records and lists as child elements that
 //    are filled before they are appended; it fails only for an empty node or
-//    a guarded child write;
+//    a child that is not written under kv::strictWrite;
 //  - the single reader runs the base record's reader first, then reads every
 //    field in the same order, each as its options say (README.md);
 //  - under kv::baseChild the base record is not chained into the record's
