@@ -563,14 +563,14 @@ enum class RecordProblem
 
 template <std::size_t F, std::size_t N>
 constexpr RecordProblem recordProblem(const std::array<FieldFact, F>& facts, const Settings& record,
-                                      const std::array<const char*, N>& order)
+                                      bool capabilityCodec, const std::array<const char*, N>& order)
 {
     // Capability children: a codec, each value once, one kind of range.
     for (std::size_t i = 0; facts[i].name != nullptr; ++i) {
         const FieldFact& a = facts[i];
         if (a.capability == nullptr)
             continue;
-        if (record.capabilityCodec == nullptr)
+        if (!capabilityCodec)
             return RecordProblem::CapabilityWithoutCodec;
         for (std::size_t j = i + 1; facts[j].name != nullptr; ++j) {
             const FieldFact& b = facts[j];
@@ -702,6 +702,9 @@ struct RecordSpec
 {
     Settings s{};
     std::array<const char*, N> order{};
+    // Whether kv::capabilityCodec was given; noted apart, as the address it
+    // holds cannot be compared while compiling under every compiler setting.
+    bool capabilityCodec = false;
 };
 template <class Spec>
 constexpr void applyRecordOption(Spec& spec, const Option& o)
@@ -717,6 +720,7 @@ template <class Spec>
 constexpr void applyRecordOption(Spec& spec, const CapabilityCodecOpt& o)
 {
     spec.s.capabilityCodec = o.codec;
+    spec.capabilityCodec = true;
 }
 template <class... O>
 struct OrderCount : std::integral_constant<std::size_t, 0>
@@ -935,7 +939,7 @@ bool fieldsEqual(const T& a, const T& b)
                       "record " #Name ": an option does not apply to a record (its targets: RecordOptions.h)");  \
         static constexpr auto kFacts = ::kv::rec::factList(FIELDS(KV_REC_FACT_) ::kv::rec::FieldFact{});         \
         static constexpr ::kv::rec::RecordProblem kProblem =                                                     \
-            ::kv::rec::recordProblem(kFacts, options.s, options.order);                                          \
+            ::kv::rec::recordProblem(kFacts, options.s, options.capabilityCodec, options.order);                 \
         static_assert(kProblem != ::kv::rec::RecordProblem::CapabilityWithoutCodec,                              \
                       "record " #Name ": capability fields need the record option kv::capabilityCodec");         \
         static_assert(kProblem != ::kv::rec::RecordProblem::CapabilityRoleTwice,                                 \
