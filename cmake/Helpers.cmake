@@ -53,10 +53,10 @@ endfunction()
 
 # ---- build means: unity builds and shared precompiled headers ------------------------
 # The record areas and the test programs are many small translation units that
-# parse the same heavy headers; unity builds merge them into batches and the
-# precompiled headers parse the common headers once per build.
+# parse the same heavy headers; unity builds merge them (the record model one
+# unit per folder, the test programs in batches) and the precompiled headers
+# parse the common headers once per build.
 option(KV_UNITY "Compile the record areas and the test programs as unity builds" ON)
-set(KV_UNITY_BATCH_RECORDS 16 CACHE STRING "Source files per unity batch of a record area")
 set(KV_UNITY_BATCH_TESTS 8 CACHE STRING "Source files per unity batch of a test program")
 
 # Optimised builds compile the record area code lighter: a record's own code is
@@ -66,12 +66,12 @@ set(KV_UNITY_BATCH_TESTS 8 CACHE STRING "Source files per unity batch of a test 
 # builds) are left as they are.
 set(KV_RECORD_AREA_OPTIONS $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1 -g1>)
 
-# kv_record_area_build(target): build settings of a record area library.
+# kv_record_area_build(target): build settings of the record model library.
+# Its unity units are the groups its sources name (UNITY_GROUP, one per folder).
 function(kv_record_area_build target)
   target_compile_options(${target} PRIVATE ${KV_RECORD_AREA_OPTIONS})
   if(KV_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
-      UNITY_BUILD_BATCH_SIZE ${KV_UNITY_BATCH_RECORDS})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   endif()
   if(TARGET kv_record_pch)
     target_precompile_headers(${target} REUSE_FROM kv_record_pch)
