@@ -627,10 +627,12 @@ constexpr RecordProblem recordProblem(const std::array<FieldFact, F>& facts, con
     }
 }
 
+// The facts of a record's fields, ended by an empty fact (the declaration
+// passes it last, after the comma of the last field).
 template <class... F>
-constexpr std::array<FieldFact, sizeof...(F) + 1> factList(const F&... facts)
+constexpr std::array<FieldFact, sizeof...(F)> factList(const F&... facts)
 {
-    return {facts..., FieldFact{}};
+    return {facts...};
 }
 
 // The setter caller of a field read through its setter; null otherwise. The

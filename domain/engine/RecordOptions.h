@@ -215,6 +215,12 @@ constexpr unsigned targetsOf(const O&)
 {
     return O::to;
 }
+
+// One value of a capability child (the kv::cap* options).
+constexpr Option capabilityValue(const char* tag, CapRole role)
+{
+    return Option{{.capability = tag, .capRole = role}, ToAttribute};
+}
 } // namespace kv::rec
 
 namespace kv
@@ -366,30 +372,12 @@ constexpr rec::OrderOpt<sizeof...(S)> order(S... names)
 // unit field is given. Values read are stored whatever the child held (the
 // codec gives its defaults); a unit through its length check, so an
 // over-long one leaves the field as it was.
-constexpr Option capEnable(const char* tag)
-{
-    return Option{{.capability = tag, .capRole = CapRole::Enable}, rec::ToAttribute};
-}
-constexpr Option capMin(const char* tag)
-{
-    return Option{{.capability = tag, .capRole = CapRole::Min}, rec::ToAttribute};
-}
-constexpr Option capMax(const char* tag)
-{
-    return Option{{.capability = tag, .capRole = CapRole::Max}, rec::ToAttribute};
-}
-constexpr Option capUnit(const char* tag)
-{
-    return Option{{.capability = tag, .capRole = CapRole::Unit}, rec::ToAttribute};
-}
-constexpr Option capEdgeNum(const char* tag)
-{
-    return Option{{.capability = tag, .capRole = CapRole::EdgeNum}, rec::ToAttribute};
-}
-constexpr Option capMaxRegionNum(const char* tag)
-{
-    return Option{{.capability = tag, .capRole = CapRole::MaxRegionNum}, rec::ToAttribute};
-}
+constexpr Option capEnable(const char* tag) { return rec::capabilityValue(tag, CapRole::Enable); }
+constexpr Option capMin(const char* tag) { return rec::capabilityValue(tag, CapRole::Min); }
+constexpr Option capMax(const char* tag) { return rec::capabilityValue(tag, CapRole::Max); }
+constexpr Option capUnit(const char* tag) { return rec::capabilityValue(tag, CapRole::Unit); }
+constexpr Option capEdgeNum(const char* tag) { return rec::capabilityValue(tag, CapRole::EdgeNum); }
+constexpr Option capMaxRegionNum(const char* tag) { return rec::capabilityValue(tag, CapRole::MaxRegionNum); }
 
 // ---- values ------------------------------------------------------------------------------
 // The field's default: what the constructor stores, and what text that does
