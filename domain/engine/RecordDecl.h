@@ -20,7 +20,11 @@
 //
 // which defines the constructors and the whole mapper (see RecordImpl.h; the
 // options and their meaning are listed there and in README.md). Options in
-// the field list are only evaluated in that source file.
+// the field list are only evaluated in that source file, where two fields
+// written under one name are refused: two attributes, or two child elements
+// (the values of one capability child are one child; fields mapped by hand
+// are not looked at). Record options go there too: KV_RECORD takes only the
+// registry facts below, and refuses anything else.
 //
 // Field types: int32_t, bool, std::string, uint16_t, uint8_t, int64_t,
 // float, double, kv::FixedText<N>, std::vector<int32_t> (kv::csv: one
@@ -129,17 +133,90 @@ constexpr const char* ruleElementName(const char* className)
     return entity ? className + 2 : className;
 }
 
+// Registry facts from the options after a record's field list. Anything
+// else there (a record option) is left for the refusal below.
 template <class... O>
-constexpr RegistryFacts registryFacts(const char* className, O... options)
+constexpr RegistryFacts registryFacts(const char* className, const O&... options)
 {
     RegistryFacts facts{ruleElementName(className), false};
-    for (const RegistryOpt& o : std::initializer_list<RegistryOpt>{RegistryOpt(options)...}) {
-        if (o.elementName != nullptr)
-            facts.elementName = o.elementName;
-        facts.noMapper = facts.noMapper || o.noMapper;
-    }
+    [[maybe_unused]] const auto note = [&facts](const auto& o) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(o)>, RegistryOpt>) {
+            if (o.elementName != nullptr)
+                facts.elementName = o.elementName;
+            facts.noMapper = facts.noMapper || o.noMapper;
+        }
+    };
+    (note(options), ...);
     return facts;
 }
+
+// ---- refusals that name what they refuse --------------------------------------
+// A text as a template argument. A declaration that does not compile is
+// refused by a static_assert inside a template whose arguments are such texts:
+// GCC's error then opens with the instantiation, which shows them ("In
+// instantiation of '...<kv::rec::Text<11>{"SyslogPort"}>'"); Clang shows
+// their character codes.
+template <std::size_t N>
+struct Text
+{
+    char c[N];
+    constexpr Text(const char (&text)[N]) : c{}
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            c[i] = text[i];
+    }
+    constexpr Text() : c{} {}
+};
+constexpr std::size_t textLength(const char* text)
+{
+    std::size_t n = 0;
+    while (text != nullptr && text[n] != '\0')
+        ++n;
+    return n;
+}
+template <std::size_t N>
+constexpr Text<N> textOf(const char* text)
+{
+    Text<N> t;
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        t.c[i] = text[i];
+    return t;
+}
+// The text of a constant C string (null: empty) as a template argument.
+#define KV_REC_TEXT(text) ::kv::rec::textOf<::kv::rec::textLength(text) + 1>(text)
+
+// How an option is written: the label of the engine's options
+// (RecordOptions.h), else a word.
+template <class O>
+constexpr const char* optionLabel(const O& o)
+{
+    if constexpr (requires { o.label; }) {
+        if (o.label != nullptr)
+            return o.label;
+    }
+    return "an option";
+}
+
+// The first option after a record's field list in its header that is not a
+// registry fact (kv::element, kv::noMapper); null when there is none.
+template <class... O>
+constexpr const char* headerRecordOption(const O&... options)
+{
+    const char* first = nullptr;
+    [[maybe_unused]] const auto note = [&first](const auto& o) {
+        if (first == nullptr && !std::is_same_v<std::remove_cvref_t<decltype(o)>, RegistryOpt>)
+            first = optionLabel(o);
+    };
+    (note(options), ...);
+    return first;
+}
+// A record option in KV_RECORD / KV_RECORD_BEGIN.
+template <Text Record, Text Option>
+struct RecordOptionInHeader
+{
+    static_assert(Option.c[0] == '\0', "record options go after the field list of KV_RECORD_IMPL, not in the "
+                                       "record's header: KV_RECORD takes only kv::element and kv::noMapper");
+};
 
 // Accessor shapes: numbers and bools by value, fixed texts as C strings with a
 // checked setter, everything else by const reference.
@@ -202,6 +279,14 @@ struct Access<FixedText<N>>
         return ::kv::rec::Access<Type>::set(m_##Name, value);                        \
     }
 
+// Only registry facts after the field list of a header (a record declared
+// with none pays nothing for the check).
+#define KV_REC_HEADER_OPTIONS_CHECK_(Name, ...)                                      \
+    static constexpr const char* kHeaderRecordOption =                               \
+        ::kv::rec::headerRecordOption(__VA_ARGS__);                                  \
+    static_assert(sizeof(::kv::rec::RecordOptionInHeader<#Name,                      \
+                                                         KV_REC_TEXT(kHeaderRecordOption)>) != 0);
+
 // Opens a record class; the declarations that follow are public. Close it
 // with KV_RECORD_END(Name).
 #define KV_RECORD_BEGIN(Name, Base, TypeId, FIELDS, ...)                             \
@@ -214,6 +299,7 @@ struct Access<FixedText<N>>
     public:                                                                          \
         static constexpr ::kv::rec::RegistryFacts kRegistryFacts =                   \
             ::kv::rec::registryFacts(#Name __VA_OPT__(, ) __VA_ARGS__);              \
+        __VA_OPT__(KV_REC_HEADER_OPTIONS_CHECK_(Name, __VA_ARGS__))                  \
         static constexpr int kTypeId = TypeId;                                       \
         static constexpr const char* kClassName = #Name;                             \
         static constexpr const char* kElementName = kRegistryFacts.elementName;      \

@@ -441,10 +441,11 @@ constexpr bool wantsSetter(const Settings& record, const O&... options)
         return f.s.viaSetter == Tri::Yes;
     return record.viaSetter == Tri::Yes;
 }
-template <class M, class... O>
-constexpr bool fieldIsValid(const O&... options)
+// ---- checks of a declaration, while compiling ----------------------------------------------
+// A field's type and options are valid together.
+template <class M>
+constexpr bool fieldIsValid(const FieldFacts& f)
 {
-    const FieldFacts f = fieldFacts(options...);
     if (f.custom || f.s.unmapped == Tri::Yes)
         return true;
     constexpr ValueType type = valueTypeOf<M>();
@@ -463,14 +464,13 @@ constexpr bool fieldIsValid(const O&... options)
     return true;
 }
 
-// ---- checks of a declaration, while compiling ----------------------------------------------
 // What a field is, for the targets of its options.
-template <class M, class... O>
-constexpr unsigned fieldTarget(const O&... options)
+template <class M>
+constexpr unsigned fieldTarget(const FieldFacts& f)
 {
     switch (valueTypeOf<M>()) {
     case ValueType::IntList:
-        return fieldFacts(options...).s.csv == Tri::Yes ? ToCsv : ToValues;
+        return f.s.csv == Tri::Yes ? ToCsv : ToValues;
     case ValueType::StringList:
     case ValueType::StringSet:
         return ToValues;
@@ -484,25 +484,12 @@ constexpr unsigned fieldTarget(const O&... options)
         return ToAttribute;
     }
 }
-// Every option of a field applies to a field of its kind.
-template <class M, class... O>
-constexpr bool fieldOptionsApply(const O&... options)
-{
-    [[maybe_unused]] const unsigned target = fieldTarget<M>(options...);
-    return (((targetsOf(options) & target) != 0) && ...);
-}
-// Every record option applies to a record.
-template <class... O>
-constexpr bool recordOptionsApply(const O&... options)
-{
-    return (((targetsOf(options) & ToRecord) != 0) && ...);
-}
 // A capability role on a field of the type that the role holds.
-template <class M, class... O>
-constexpr bool capabilityRoleFits(const O&... options)
+template <class M>
+constexpr bool capabilityRoleFits(const FieldFacts& f)
 {
     constexpr ValueType type = valueTypeOf<M>();
-    switch (fieldFacts(options...).s.capRole) {
+    switch (f.s.capRole) {
     case CapRole::None:
         return true;
     case CapRole::Enable:
@@ -519,6 +506,36 @@ constexpr bool capabilityRoleFits(const O&... options)
     return false;
 }
 
+// The problems a record's declaration can have. Each refusal names the field
+// and the name it concerns (RecordMeta<T>::Refusal, below).
+enum class RecordProblem
+{
+    None,
+    FieldInvalid,            // a value list without kv::itemTag; another type, or a record without mapper, mapped
+    FieldOptionMisplaced,    // a field option that does not apply to a field of this kind
+    RecordOptionAtField,     // a record option after a field
+    CapabilityRoleMismatch,  // a capability value of another type
+    RecordOptionMisplaced,   // a field option after the field list of KV_RECORD_IMPL
+    CapabilityWithoutCodec,  // capability fields and no kv::capabilityCodec
+    CapabilityRoleTwice,     // two fields give one capability child the same value
+    CapabilityMixedRange,    // an int minimum with a float maximum, or the other way round
+    MappedWithNoCustom,      // kv::mappedWith names no field mapped by hand
+    AttributeNameTwice,      // two attributes of one element under one name
+    ChildTagTwice,           // two children of one element under one tag
+    OrderUnknownName,        // kv::order names something the record does not have
+    OrderIncomplete,         // kv::order leaves something out or names it twice
+};
+
+// Where a field is written in the record's element.
+enum class Place : std::uint8_t
+{
+    None,             // nowhere: unmapped, or mapped by another field's kv::custom
+    Attribute,        // an attribute (kv::csv lists too), named by its tag
+    Child,            // a child element (value list, record, list), named by its tag
+    CapabilityChild,  // one value of a capability child; the fields naming one tag are one child
+    Custom,           // whatever its kv::custom functions write
+};
+
 // What the record checks need of a field.
 struct FieldFact
 {
@@ -529,13 +546,57 @@ struct FieldFact
     bool floatValue = false;
     bool custom = false;
     const char* mappedWith = nullptr;
+    Place place = Place::None;
+    RecordProblem problem = RecordProblem::None;  // of the field alone
+    const char* option = nullptr;                 // a misplaced option, as written
 };
 template <class M, class... O>
 constexpr FieldFact fieldFact(const char* name, const O&... options)
 {
     const FieldFacts f = fieldFacts(options...);
-    return FieldFact{name,        f.s.name != nullptr ? f.s.name : name, f.s.capability, f.s.capRole,
-                     valueTypeOf<M>() == ValueType::Float, f.custom, f.s.mappedWith};
+    FieldFact fact{name,        f.s.name != nullptr ? f.s.name : name, f.s.capability, f.s.capRole,
+                   valueTypeOf<M>() == ValueType::Float, f.custom, f.s.mappedWith};
+    const unsigned target = fieldTarget<M>(f);
+    if (f.s.unmapped == Tri::Yes)
+        fact.place = Place::None;
+    else if (f.custom)
+        fact.place = Place::Custom;
+    else if (f.s.capability != nullptr)
+        fact.place = Place::CapabilityChild;
+    else if (target == ToAttribute || target == ToCsv)
+        fact.place = Place::Attribute;
+    else if (target != ToOther)
+        fact.place = Place::Child;
+    // Every option applies to a field of its kind; the first that does not is named.
+    [[maybe_unused]] const auto misplaced = [&fact, target](const auto& option) {
+        if (fact.option == nullptr && (targetsOf(option) & target) == 0) {
+            fact.option = optionLabel(option);
+            fact.problem = targetsOf(option) == ToRecord ? RecordProblem::RecordOptionAtField
+                                                         : RecordProblem::FieldOptionMisplaced;
+        }
+    };
+    if (!fieldIsValid<M>(f)) {
+        fact.problem = RecordProblem::FieldInvalid;
+    } else {
+        (misplaced(options), ...);
+        if (fact.problem == RecordProblem::None && !capabilityRoleFits<M>(f))
+            fact.problem = RecordProblem::CapabilityRoleMismatch;
+    }
+    return fact;
+}
+
+// The first record option that does not apply to a record, as written; null
+// when all apply.
+template <class... O>
+constexpr const char* misplacedRecordOption(const O&... options)
+{
+    const char* first = nullptr;
+    [[maybe_unused]] const auto note = [&first](const auto& option) {
+        if (first == nullptr && (targetsOf(option) & ToRecord) == 0)
+            first = optionLabel(option);
+    };
+    (note(options), ...);
+    return first;
 }
 
 constexpr bool sameName(const char* a, const char* b)
@@ -549,39 +610,43 @@ constexpr bool sameName(const char* a, const char* b)
     return *a == *b;
 }
 
-// The problems a record's declaration can have beyond its single fields.
-enum class RecordProblem
+// A record's verdict: its first problem, the field it concerns (if any) and
+// the name (an option, a tag, an order entry).
+struct RecordVerdict
 {
-    None,
-    CapabilityWithoutCodec,  // capability fields and no kv::capabilityCodec
-    CapabilityRoleTwice,     // two fields give one capability child the same value
-    CapabilityMixedRange,    // an int minimum with a float maximum, or the other way round
-    MappedWithNoCustom,      // kv::mappedWith names no field mapped by hand
-    OrderUnknownName,        // kv::order names something the record does not have
-    OrderIncomplete,         // kv::order leaves something out or names it twice
+    RecordProblem problem = RecordProblem::None;
+    const char* field = nullptr;
+    const char* name = nullptr;
 };
 
 template <std::size_t F, std::size_t N>
-constexpr RecordProblem recordProblem(const std::array<FieldFact, F>& facts, const Settings& record,
-                                      bool capabilityCodec, const std::array<const char*, N>& order)
+constexpr RecordVerdict recordVerdict(const std::array<FieldFact, F>& facts, const Settings& record,
+                                      bool capabilityCodec, const std::array<const char*, N>& order,
+                                      const char* misplacedOption)
 {
+    // Each field by itself, then the record's own options.
+    for (std::size_t i = 0; facts[i].name != nullptr; ++i)
+        if (facts[i].problem != RecordProblem::None)
+            return {facts[i].problem, facts[i].name, facts[i].option};
+    if (misplacedOption != nullptr)
+        return {RecordProblem::RecordOptionMisplaced, nullptr, misplacedOption};
     // Capability children: a codec, each value once, one kind of range.
     for (std::size_t i = 0; facts[i].name != nullptr; ++i) {
         const FieldFact& a = facts[i];
         if (a.capability == nullptr)
             continue;
         if (!capabilityCodec)
-            return RecordProblem::CapabilityWithoutCodec;
+            return {RecordProblem::CapabilityWithoutCodec, a.name, a.capability};
         for (std::size_t j = i + 1; facts[j].name != nullptr; ++j) {
             const FieldFact& b = facts[j];
             if (!sameName(a.capability, b.capability))
                 continue;
             if (a.role == b.role)
-                return RecordProblem::CapabilityRoleTwice;
+                return {RecordProblem::CapabilityRoleTwice, b.name, b.capability};
             const bool bothBounds = (a.role == CapRole::Min || a.role == CapRole::Max) &&
                                     (b.role == CapRole::Min || b.role == CapRole::Max);
             if (bothBounds && a.floatValue != b.floatValue)
-                return RecordProblem::CapabilityMixedRange;
+                return {RecordProblem::CapabilityMixedRange, b.name, b.capability};
         }
     }
     // Fields mapped with another: that field is mapped by hand.
@@ -592,10 +657,32 @@ constexpr RecordProblem recordProblem(const std::array<FieldFact, F>& facts, con
         for (std::size_t j = 0; facts[j].name != nullptr; ++j)
             found = found || (sameName(facts[j].name, facts[i].mappedWith) && facts[j].custom);
         if (!found)
-            return RecordProblem::MappedWithNoCustom;
+            return {RecordProblem::MappedWithNoCustom, facts[i].name, facts[i].mappedWith};
+    }
+    // No two attributes under one name, no two children under one tag (the
+    // base child among them). The values of one capability child are one
+    // child; fields mapped by hand, or by another's kv::custom, are not looked at.
+    const auto childTag = [](const FieldFact& f) {
+        return f.place == Place::CapabilityChild ? f.capability : f.place == Place::Child ? f.tag : nullptr;
+    };
+    for (std::size_t i = 0; facts[i].name != nullptr; ++i) {
+        const FieldFact& b = facts[i];
+        if (b.place == Place::Attribute) {
+            for (std::size_t j = 0; j < i; ++j)
+                if (facts[j].place == Place::Attribute && sameName(facts[j].tag, b.tag))
+                    return {RecordProblem::AttributeNameTwice, b.name, b.tag};
+        } else if (const char* tag = childTag(b)) {
+            if (sameName(tag, record.baseChild))
+                return {RecordProblem::ChildTagTwice, b.name, tag};
+            for (std::size_t j = 0; j < i; ++j) {
+                const bool oneCapability = b.place == Place::CapabilityChild && facts[j].place == Place::CapabilityChild;
+                if (!oneCapability && sameName(childTag(facts[j]), tag))
+                    return {RecordProblem::ChildTagTwice, b.name, tag};
+            }
+        }
     }
     if constexpr (N == 0) {
-        return RecordProblem::None;
+        return {};
     } else {
         // The entries of the table: the base child, every field but the values
         // of a capability child, and each capability child once.
@@ -608,7 +695,7 @@ constexpr RecordProblem recordProblem(const std::array<FieldFact, F>& facts, con
                 ++entries;
         }
         if (entries != N)
-            return RecordProblem::OrderIncomplete;
+            return {RecordProblem::OrderIncomplete, nullptr, nullptr};
         for (std::size_t k = 0; k < N; ++k) {
             const char* name = order[k];
             bool known = sameName(name, record.baseChild);
@@ -618,12 +705,12 @@ constexpr RecordProblem recordProblem(const std::array<FieldFact, F>& facts, con
                                                           : sameName(name, f.name) || sameName(name, f.tag));
             }
             if (!known)
-                return RecordProblem::OrderUnknownName;
+                return {RecordProblem::OrderUnknownName, nullptr, name};
             for (std::size_t m = 0; m < k; ++m)
                 if (sameName(order[m], name))
-                    return RecordProblem::OrderIncomplete;
+                    return {RecordProblem::OrderIncomplete, nullptr, name};
         }
-        return RecordProblem::None;
+        return {};
     }
 }
 
@@ -723,6 +810,11 @@ constexpr void applyRecordOption(Spec& spec, const CapabilityCodecOpt& o)
 {
     spec.s.capabilityCodec = o.codec;
     spec.capabilityCodec = true;
+}
+// A field option here is refused by the record's verdict; it changes nothing.
+template <class Spec, class O>
+constexpr void applyRecordOption(Spec&, const O&)
+{
 }
 template <class... O>
 struct OrderCount : std::integral_constant<std::size_t, 0>
@@ -909,12 +1001,6 @@ bool fieldsEqual(const T& a, const T& b)
 // ---- the generating macros -------------------------------------------------------------------
 
 #define KV_REC_FIELD_(Type, Name, ...)                                                           \
-    static_assert(::kv::rec::fieldIsValid<Type>(__VA_ARGS__),                                   \
-                  "field " #Name ": a value list needs kv::itemTag; a record without mapper or another type needs kv::custom or kv::unmapped"); \
-    static_assert(::kv::rec::fieldOptionsApply<Type>(__VA_ARGS__),                              \
-                  "field " #Name ": an option does not apply to a field of this kind (its targets: RecordOptions.h)"); \
-    static_assert(::kv::rec::capabilityRoleFits<Type>(__VA_ARGS__),                             \
-                  "field " #Name ": a capability value of another type (enable: bool; min, max: int32 or float; unit: FixedText; edge and region numbers: int32)"); \
     ::kv::rec::addField<Type>(                                                                    \
         builder, #Name, offsetof(Self, m_##Name),                                                 \
         ::kv::rec::SetterOf<::kv::rec::wantsSetter<Type>(options.s __VA_OPT__(, ) __VA_ARGS__)>:: \
@@ -928,42 +1014,72 @@ bool fieldsEqual(const T& a, const T& b)
 
 // The field table and options of a record (for hand-written mappers that
 // still want fieldsEqual, or the engine's Codec).
-#define KV_RECORD_META(Name, FIELDS, ...)                                                                        \
-    template <>                                                                                                  \
-    struct kv::rec::RecordMeta<Name>                                                                             \
-    {                                                                                                            \
-        using Self = Name;                                                                                       \
-        static constexpr const char* kMapperName = #Name "Xml";                                                  \
-        static constexpr auto options = ::kv::rec::recordOptions(__VA_ARGS__);                                   \
-        static constexpr bool kBaseAsChild = options.s.baseChild != nullptr;                                     \
-        static const ::kv::rec::RecordTable& table();                                                            \
-        static_assert(::kv::rec::recordOptionsApply(__VA_ARGS__),                                                \
-                      "record " #Name ": an option does not apply to a record (its targets: RecordOptions.h)");  \
-        static constexpr auto kFacts = ::kv::rec::factList(FIELDS(KV_REC_FACT_) ::kv::rec::FieldFact{});         \
-        static constexpr ::kv::rec::RecordProblem kProblem =                                                     \
-            ::kv::rec::recordProblem(kFacts, options.s, options.capabilityCodec, options.order);                 \
-        static_assert(kProblem != ::kv::rec::RecordProblem::CapabilityWithoutCodec,                              \
-                      "record " #Name ": capability fields need the record option kv::capabilityCodec");         \
-        static_assert(kProblem != ::kv::rec::RecordProblem::CapabilityRoleTwice,                                 \
-                      "record " #Name ": two fields give one capability child the same value");                  \
-        static_assert(kProblem != ::kv::rec::RecordProblem::CapabilityMixedRange,                                \
-                      "record " #Name ": a capability range of an int and a float bound");                       \
-        static_assert(kProblem != ::kv::rec::RecordProblem::MappedWithNoCustom,                                  \
-                      "record " #Name ": kv::mappedWith names no field of the record mapped by kv::custom");     \
-        static_assert(kProblem != ::kv::rec::RecordProblem::OrderUnknownName,                                    \
-                      "record " #Name ": kv::order names something the record does not have");                   \
-        static_assert(kProblem != ::kv::rec::RecordProblem::OrderIncomplete,                                     \
-                      "record " #Name ": kv::order must name every field (a capability child by its tag) once"); \
-    };                                                                                                           \
-    const ::kv::rec::RecordTable& kv::rec::RecordMeta<Name>::table()                                             \
-    {                                                                                                            \
-        static const ::kv::rec::RecordTable built = [] {                                                         \
-            ::kv::rec::TableBuilder builder(kMapperName, Name::kClassName, options.s);                           \
-            ::kv::rec::BaseChildField<Self, kBaseAsChild>::add(builder, options.s);                              \
-            FIELDS(KV_REC_FIELD_)                                                                                \
-            return builder.finish(options.order.data(), options.order.size());                                   \
-        }();                                                                                                     \
-        return built;                                                                                            \
+#define KV_RECORD_META(Name, FIELDS, ...)                                                                            \
+    template <>                                                                                                      \
+    struct kv::rec::RecordMeta<Name>                                                                                 \
+    {                                                                                                                \
+        using Self = Name;                                                                                           \
+        static constexpr const char* kMapperName = #Name "Xml";                                                      \
+        static constexpr auto options = ::kv::rec::recordOptions(__VA_ARGS__);                                       \
+        static constexpr bool kBaseAsChild = options.s.baseChild != nullptr;                                         \
+        static const ::kv::rec::RecordTable& table();                                                                \
+        static constexpr auto kFacts = ::kv::rec::factList(FIELDS(KV_REC_FACT_)::kv::rec::FieldFact{});              \
+        static constexpr ::kv::rec::RecordVerdict kVerdict = ::kv::rec::recordVerdict(                               \
+            kFacts, options.s, options.capabilityCodec, options.order,                                               \
+            ::kv::rec::misplacedRecordOption(__VA_ARGS__));                                                          \
+        /* The refusal of a declaration, instantiated with the problem, the field and the name it concerns */        \
+        /* so that the compiler's error shows them (GCC: "In instantiation of ...Refusal<...>"). */                  \
+        template <::kv::rec::RecordProblem P, ::kv::rec::Text Field, ::kv::rec::Text What>                           \
+        struct Refusal                                                                                               \
+        {                                                                                                            \
+            using Problem = ::kv::rec::RecordProblem;                                                                \
+            static_assert(P != Problem::FieldInvalid,                                                                \
+                          "record " #Name ": a value list needs kv::itemTag; a record without mapper or another "    \
+                          "type needs kv::custom or kv::unmapped (the field: Refusal's arguments)");                 \
+            static_assert(P != Problem::FieldOptionMisplaced,                                                        \
+                          "record " #Name ": an option does not apply to a field of this kind (its targets: "        \
+                          "RecordOptions.h; the field and the option: Refusal's arguments)");                        \
+            static_assert(P != Problem::RecordOptionAtField,                                                         \
+                          "record " #Name ": a record option after a field; record options go after the field list " \
+                          "of KV_RECORD_IMPL (the field and the option: Refusal's arguments)");                      \
+            static_assert(P != Problem::CapabilityRoleMismatch,                                                      \
+                          "record " #Name ": a capability value of another type (enable: bool; min, max: int32 or "  \
+                          "float; unit: FixedText; edge and region numbers: int32)");                                \
+            static_assert(P != Problem::RecordOptionMisplaced,                                                       \
+                          "record " #Name ": an option does not apply to a record (its targets: RecordOptions.h; "   \
+                          "the option: Refusal's arguments)");                                                       \
+            static_assert(P != Problem::CapabilityWithoutCodec,                                                      \
+                          "record " #Name ": capability fields need the record option kv::capabilityCodec");         \
+            static_assert(P != Problem::CapabilityRoleTwice,                                                         \
+                          "record " #Name ": two fields give one capability child the same value");                  \
+            static_assert(P != Problem::CapabilityMixedRange,                                                        \
+                          "record " #Name ": a capability range of an int and a float bound");                       \
+            static_assert(P != Problem::MappedWithNoCustom,                                                          \
+                          "record " #Name ": kv::mappedWith names no field of the record mapped by kv::custom");     \
+            static_assert(P != Problem::AttributeNameTwice,                                                          \
+                          "record " #Name ": two attributes of one element have the same name (the second field and" \
+                          " the name: Refusal's arguments)");                                                        \
+            static_assert(P != Problem::ChildTagTwice,                                                               \
+                          "record " #Name ": two children of one element have the same tag (the second field and "   \
+                          "the tag: Refusal's arguments)");                                                          \
+            static_assert(P != Problem::OrderUnknownName,                                                            \
+                          "record " #Name ": kv::order names something the record does not have (the entry: "        \
+                          "Refusal's arguments)");                                                                   \
+            static_assert(P != Problem::OrderIncomplete,                                                             \
+                          "record " #Name ": kv::order must name every field (a capability child by its tag) once"); \
+        };                                                                                                           \
+        static_assert(sizeof(Refusal<kVerdict.problem, KV_REC_TEXT(kVerdict.field),                                  \
+                                     KV_REC_TEXT(kVerdict.name)>) != 0);                                             \
+    };                                                                                                               \
+    const ::kv::rec::RecordTable& kv::rec::RecordMeta<Name>::table()                                                 \
+    {                                                                                                                \
+        static const ::kv::rec::RecordTable built = [] {                                                             \
+            ::kv::rec::TableBuilder builder(kMapperName, Name::kClassName, options.s);                               \
+            ::kv::rec::BaseChildField<Self, kBaseAsChild>::add(builder, options.s);                                  \
+            FIELDS(KV_REC_FIELD_)                                                                                    \
+            return builder.finish(options.order.data(), options.order.size());                                       \
+        }();                                                                                                         \
+        return built;                                                                                                \
     }
 
 // Constructors and destructor of a record class.

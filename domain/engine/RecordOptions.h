@@ -5,9 +5,11 @@
 // of KV_RECORD_IMPL (record options: the record's own settings and the
 // defaults of its attribute fields). Each option says what it applies to (its
 // targets); an option written where it does not apply does not compile, nor
-// does an order that names something the record does not have. Later options
-// win. Options are evaluated at compile time, only in the record's source
-// file (RecordImpl.h includes this header).
+// does an order that names something the record does not have, nor two
+// fields written under one attribute name or one child tag. The refusal names
+// the option, order entry or name (RecordImpl.h, RecordMeta<T>::Refusal).
+// Later options win. Options are evaluated at compile time, only in the
+// record's source file (RecordImpl.h includes this header).
 
 #include <array>
 #include <cstddef>
@@ -152,36 +154,42 @@ struct Option
 {
     Settings s;
     unsigned to;
+    const char* label = nullptr;  // how the option is written, for the compiler's refusals
 };
 
 template <class V>
 struct DefOpt
 {
     static constexpr unsigned to = ToAttribute;
+    static constexpr const char* label = "kv::def";
     V value;
 };
 template <class V>
 struct FallbackOpt
 {
     static constexpr unsigned to = ToAttribute;
+    static constexpr const char* label = "kv::fallback";
     V value;
 };
 template <class R>
 struct AfterReadOpt
 {
     static constexpr unsigned to = ToAnyField;
+    static constexpr const char* label = "kv::afterRead";
     void (*fn)(const R&);
 };
 template <class R>
 struct BeforeWriteOpt
 {
     static constexpr unsigned to = ToAnyField;
+    static constexpr const char* label = "kv::beforeWrite";
     void (*fn)(const R&);
 };
 template <class R>
 struct CustomOpt
 {
     static constexpr unsigned to = ToAnyField;
+    static constexpr const char* label = "kv::custom";
     bool (*write)(const R&, TiXmlElement&);
     bool (*read)(const TiXmlElement&, R&);
 };
@@ -190,6 +198,7 @@ struct CustomOpt
 struct OwnAccessorsOpt
 {
     static constexpr unsigned to = ToAnyField;
+    static constexpr const char* label = "KV_OWN_ACCESSORS";
 };
 // Record level: the capability codec. A typed option, so that the address
 // it holds is never compared while the options are evaluated at compile time
@@ -197,12 +206,14 @@ struct OwnAccessorsOpt
 struct CapabilityCodecOpt
 {
     static constexpr unsigned to = ToRecord;
+    static constexpr const char* label = "kv::capabilityCodec";
     const CapabilityCodec* codec;
 };
 template <std::size_t N>
 struct OrderOpt
 {
     static constexpr unsigned to = ToRecord;
+    static constexpr const char* label = "kv::order";
     std::array<const char*, N> names;
 };
 
@@ -217,9 +228,9 @@ constexpr unsigned targetsOf(const O&)
 }
 
 // One value of a capability child (the kv::cap* options).
-constexpr Option capabilityValue(const char* tag, CapRole role)
+constexpr Option capabilityValue(const char* tag, CapRole role, const char* label)
 {
-    return Option{{.capability = tag, .capRole = role}, ToAttribute};
+    return Option{{.capability = tag, .capRole = role}, ToAttribute, label};
 }
 } // namespace kv::rec
 
@@ -239,107 +250,120 @@ using rec::Tri;
 
 // ---- reading styles of attributes (field, or record: the default of its attributes) ----
 // if-present: a missing attribute leaves the field as it was.
-inline constexpr Option ifPresent{{.missing = Missing::Keep, .msg = Msg::None}, rec::ToAttribute | rec::ToCsv | rec::ToRecord};
+inline constexpr Option ifPresent{
+    {.missing = Missing::Keep, .msg = Msg::None}, rec::ToAttribute | rec::ToCsv | rec::ToRecord, "kv::ifPresent"};
 // reporting: a missing attribute is reset and "getProperty get <name> failed \n" printed.
 inline constexpr Option reporting{{.missing = Missing::Reset, .msg = Msg::Short},
-                                  rec::ToAttribute | rec::ToCsv | rec::ToRecord};
+                                  rec::ToAttribute | rec::ToCsv | rec::ToRecord, "kv::reporting"};
 // The same with "<Record>Xml::parseDomainXmlNode get <name> failed \n".
 inline constexpr Option reportingNamed{{.missing = Missing::Reset, .msg = Msg::Named},
-                                       rec::ToAttribute | rec::ToCsv | rec::ToRecord};
+                                       rec::ToAttribute | rec::ToCsv | rec::ToRecord, "kv::reportingNamed"};
 // strict: a missing attribute stops the read (false) with the class-named text.
-inline constexpr Option strict{{.missing = Missing::Fail, .msg = Msg::Named}, rec::ToAttribute | rec::ToCsv | rec::ToRecord};
+inline constexpr Option strict{
+    {.missing = Missing::Fail, .msg = Msg::Named}, rec::ToAttribute | rec::ToCsv | rec::ToRecord, "kv::strict"};
 // fail-fast: a missing attribute stops the read without a message.
-inline constexpr Option failFast{{.missing = Missing::Fail, .msg = Msg::None}, rec::ToAttribute | rec::ToCsv | rec::ToRecord};
+inline constexpr Option failFast{
+    {.missing = Missing::Fail, .msg = Msg::None}, rec::ToAttribute | rec::ToCsv | rec::ToRecord, "kv::failFast"};
 // The exact text printed when the value is missing.
 constexpr Option message(const char* text)
 {
-    return Option{{.msg = Msg::Text, .msgText = text}, rec::ToAttribute | rec::ToCsv | rec::ToChildren | rec::ToRecord};
+    return Option{{.msg = Msg::Text, .msgText = text},
+                  rec::ToAttribute | rec::ToCsv | rec::ToChildren | rec::ToRecord,
+                  "kv::message"};
 }
 // The name printed inside the reporting and strict texts.
 constexpr Option messageName(const char* name)
 {
-    return Option{{.msgName = name}, rec::ToAttribute | rec::ToCsv};
+    return Option{{.msgName = name}, rec::ToAttribute | rec::ToCsv, "kv::messageName"};
 }
 // Messages through the trace (logPrint) at a level, with a source name.
 constexpr Option toTrace(int level, const char* file)
 {
-    return Option{{.trace = Tri::Yes, .traceLevel = level, .traceFile = file}, rec::ToAnyField | rec::ToRecord};
+    return Option{
+        {.trace = Tri::Yes, .traceLevel = level, .traceFile = file}, rec::ToAnyField | rec::ToRecord, "kv::toTrace"};
 }
 
 // ---- the missing rule alone (the message stays the style's) ----------------------------
 // Reset (the zero or fallback; an empty record or list), keep the field, or
 // fail the read.
-inline constexpr Option resetIfMissing{{.missing = Missing::Reset}, rec::ToAttribute | rec::ToCsv | rec::ToChildren};
-inline constexpr Option keepIfMissing{{.missing = Missing::Keep}, rec::ToAttribute | rec::ToCsv | rec::ToChildren};
-inline constexpr Option failIfMissing{{.missing = Missing::Fail}, rec::ToAttribute | rec::ToCsv | rec::ToChildren};
+inline constexpr Option resetIfMissing{
+    {.missing = Missing::Reset}, rec::ToAttribute | rec::ToCsv | rec::ToChildren, "kv::resetIfMissing"};
+inline constexpr Option keepIfMissing{
+    {.missing = Missing::Keep}, rec::ToAttribute | rec::ToCsv | rec::ToChildren, "kv::keepIfMissing"};
+inline constexpr Option failIfMissing{
+    {.missing = Missing::Fail}, rec::ToAttribute | rec::ToCsv | rec::ToChildren, "kv::failIfMissing"};
 
 // ---- children: value lists, nested records and nested lists --------------------------
 // The standard texts of a child: "getConfigNode NODE_<TAG IN CAPITALS> failed\n"
 // when it is missing, "parseDomainXmlNode obj<tag> failed\n" when it did not read.
-inline constexpr Option nestedMessages{{.nestedMessages = Tri::Yes}, rec::ToChildren};
+inline constexpr Option nestedMessages{{.nestedMessages = Tri::Yes}, rec::ToChildren, "kv::nestedMessages"};
 // The text printed when a child or list did not read.
 constexpr Option failMessage(const char* text)
 {
-    return Option{{.failText = text}, rec::ToChild | rec::ToList};
+    return Option{{.failText = text}, rec::ToChild | rec::ToList, "kv::failMessage"};
 }
 // A missing child or list is read as if it were there and failed: after the
 // missing text (if any) the failure text is printed and the failure rule
 // applies (storeOnFailure and lists store an empty value).
-inline constexpr Option missingCountsAsFailed{{.missingAsFailure = Tri::Yes}, rec::ToChild | rec::ToList};
+inline constexpr Option missingCountsAsFailed{
+    {.missingAsFailure = Tri::Yes}, rec::ToChild | rec::ToList, "kv::missingCountsAsFailed"};
 // A list whose absence is reported as a failed read, with the standard texts.
-inline constexpr Option reportedList{{.nestedMessages = Tri::Yes, .missingAsFailure = Tri::Yes}, rec::ToList};
+inline constexpr Option reportedList{
+    {.nestedMessages = Tri::Yes, .missingAsFailure = Tri::Yes}, rec::ToList, "kv::reportedList"};
 // A child that fails to read: the field takes what it read / the parent fails.
-inline constexpr Option storeOnFailure{{.failure = Failure::Store}, rec::ToChild | rec::ToList};
-inline constexpr Option propagateFailure{{.failure = Failure::Propagate}, rec::ToChild | rec::ToList};
+inline constexpr Option storeOnFailure{{.failure = Failure::Store}, rec::ToChild | rec::ToList, "kv::storeOnFailure"};
+inline constexpr Option propagateFailure{
+    {.failure = Failure::Propagate}, rec::ToChild | rec::ToList, "kv::propagateFailure"};
 // A list kept when missing or failing.
-inline constexpr Option keepingList{{.missing = Missing::Keep, .failure = Failure::Keep}, rec::ToList};
+inline constexpr Option keepingList{
+    {.missing = Missing::Keep, .failure = Failure::Keep}, rec::ToList, "kv::keepingList"};
 
 // ---- names and forms -----------------------------------------------------------------
 // Attribute name / child tag where it differs from the field's name.
 constexpr Option name(const char* text)
 {
-    return Option{{.name = text}, rec::ToAttribute | rec::ToCsv | rec::ToChildren};
+    return Option{{.name = text}, rec::ToAttribute | rec::ToCsv | rec::ToChildren, "kv::name"};
 }
 // Tag of the items of a value list (their attribute has the same name) or of a
 // nested list.
 constexpr Option itemTag(const char* tag)
 {
-    return Option{{.itemTag = tag}, rec::ToValues | rec::ToList};
+    return Option{{.itemTag = tag}, rec::ToValues | rec::ToList, "kv::itemTag"};
 }
 // A value list's item without its attribute: Missing::Reset adds the type's
 // zero, Missing::Fail fails the read (the list keeps its old values); by
 // default such an item adds nothing.
 constexpr Option itemsWithoutAttr(Missing rule)
 {
-    return Option{{.itemWithoutAttr = rule}, rec::ToValues};
+    return Option{{.itemWithoutAttr = rule}, rec::ToValues, "kv::itemsWithoutAttr"};
 }
 // A value list whose wrapper element must be there (its absence fails the
 // read, without a message), while a wrapper without items keeps the list.
-inline constexpr Option wrapperRequired{{.wrapperRequired = Tri::Yes}, rec::ToValues};
+inline constexpr Option wrapperRequired{{.wrapperRequired = Tri::Yes}, rec::ToValues, "kv::wrapperRequired"};
 // An int list kept in one comma-joined attribute.
-inline constexpr Option csv{{.csv = Tri::Yes}, rec::ToCsv};
+inline constexpr Option csv{{.csv = Tri::Yes}, rec::ToCsv, "kv::csv"};
 // A field that is not in XML.
-inline constexpr Option unmapped{{.unmapped = Tri::Yes}, rec::ToAnyField};
+inline constexpr Option unmapped{{.unmapped = Tri::Yes}, rec::ToAnyField, "kv::unmapped"};
 // A field that the kv::custom mapping of another field writes and reads.
 constexpr Option mappedWith(const char* field)
 {
-    return Option{{.unmapped = Tri::Yes, .mappedWith = field}, rec::ToAnyField};
+    return Option{{.unmapped = Tri::Yes, .mappedWith = field}, rec::ToAnyField, "kv::mappedWith"};
 }
 // Values read are stored through the record's setter set<Name> (for setters
 // with logic of their own).
-inline constexpr Option viaSetter{{.viaSetter = Tri::Yes}, rec::ToAnyField | rec::ToRecord};
+inline constexpr Option viaSetter{{.viaSetter = Tri::Yes}, rec::ToAnyField | rec::ToRecord, "kv::viaSetter"};
 
 // ---- record level ----------------------------------------------------------------------
 // Tag of the items of this record's list form (default: the class name).
 constexpr Option listItemTag(const char* tag)
 {
-    return Option{{.listItemTag = tag}, rec::ToRecord};
+    return Option{{.listItemTag = tag}, rec::ToRecord, "kv::listItemTag"};
 }
 // Strict writer: a child that is not written fails the record's write.
-inline constexpr Option strictWrite{{.strictWrite = Tri::Yes}, rec::ToRecord};
+inline constexpr Option strictWrite{{.strictWrite = Tri::Yes}, rec::ToRecord, "kv::strictWrite"};
 // Strict reader and strict writer at once.
 inline constexpr Option strictReadWrite{{.missing = Missing::Fail, .msg = Msg::Named, .strictWrite = Tri::Yes},
-                                        rec::ToRecord};
+                                        rec::ToRecord, "kv::strictReadWrite"};
 // A derived record whose base record is one child element of this tag
 // instead of attributes of its own element: written first and guarded (a
 // failed base write fails the record's write, the child is not appended);
@@ -347,7 +371,7 @@ inline constexpr Option strictReadWrite{{.missing = Missing::Fail, .msg = Msg::N
 // fails the read without a message. kv::order places it by its tag.
 constexpr Option baseChild(const char* tag)
 {
-    return Option{{.baseChild = tag}, rec::ToRecord};
+    return Option{{.baseChild = tag}, rec::ToRecord, "kv::baseChild"};
 }
 // The writer and reader of the record's capability child elements.
 constexpr rec::CapabilityCodecOpt capabilityCodec(const rec::CapabilityCodec* codec)
@@ -372,12 +396,15 @@ constexpr rec::OrderOpt<sizeof...(S)> order(S... names)
 // unit field is given. Values read are stored whatever the child held (the
 // codec gives its defaults); a unit through its length check, so an
 // over-long one leaves the field as it was.
-constexpr Option capEnable(const char* tag) { return rec::capabilityValue(tag, CapRole::Enable); }
-constexpr Option capMin(const char* tag) { return rec::capabilityValue(tag, CapRole::Min); }
-constexpr Option capMax(const char* tag) { return rec::capabilityValue(tag, CapRole::Max); }
-constexpr Option capUnit(const char* tag) { return rec::capabilityValue(tag, CapRole::Unit); }
-constexpr Option capEdgeNum(const char* tag) { return rec::capabilityValue(tag, CapRole::EdgeNum); }
-constexpr Option capMaxRegionNum(const char* tag) { return rec::capabilityValue(tag, CapRole::MaxRegionNum); }
+constexpr Option capEnable(const char* tag) { return rec::capabilityValue(tag, CapRole::Enable, "kv::capEnable"); }
+constexpr Option capMin(const char* tag) { return rec::capabilityValue(tag, CapRole::Min, "kv::capMin"); }
+constexpr Option capMax(const char* tag) { return rec::capabilityValue(tag, CapRole::Max, "kv::capMax"); }
+constexpr Option capUnit(const char* tag) { return rec::capabilityValue(tag, CapRole::Unit, "kv::capUnit"); }
+constexpr Option capEdgeNum(const char* tag) { return rec::capabilityValue(tag, CapRole::EdgeNum, "kv::capEdgeNum"); }
+constexpr Option capMaxRegionNum(const char* tag)
+{
+    return rec::capabilityValue(tag, CapRole::MaxRegionNum, "kv::capMaxRegionNum");
+}
 
 // ---- values ------------------------------------------------------------------------------
 // The field's default: what the constructor stores, and what text that does

@@ -1,4 +1,5 @@
-// expect: field On: a capability value of another type
+// expect: record Refused: a capability value of another type
+// names: On
 #include "RecordImpl.h"
 #include "RecordTable.h"
 inline const kv::rec::CapabilityCodec kRefusedCodec{nullptr, nullptr};

@@ -1,4 +1,5 @@
 // expect: record Refused: an option does not apply to a record
+// names: kv::name
 #include "RecordImpl.h"
 #define KV_Refused_FIELDS(F) F(int32_t, Alpha) F(int32_t, Beta)
 KV_RECORD(Refused, BaseDomain, 90500, KV_Refused_FIELDS)
