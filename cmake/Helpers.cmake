@@ -63,7 +63,11 @@ set(KV_UNITY_BATCH_TESTS 8 CACHE STRING "Source files per unity batch of a test 
 # only constructors and calls into the compiled engine (which keeps the full
 # optimisation and debug information of its library), and line tables are
 # debug information enough for it. Debug builds (the sanitizer and fuzzing
-# builds) are left as they are.
+# builds) are left as they are. The record precompiled header (kv_record_pch,
+# domain/CMakeLists.txt) is built with the same options: GCC refuses a
+# precompiled header made with other debug information or other predefined
+# macros (-O1 -g1 in a Release build, which has no -g), and the units would
+# then parse its headers again.
 set(KV_RECORD_AREA_OPTIONS $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1 -g1>)
 
 # kv_record_area_build(target): build settings of the record model library.

@@ -7,7 +7,9 @@
 #include <span>
 #include <string_view>
 
-// The record areas, each a library of its own that registers its records.
+// The record areas: the core records (domain/) and the folders of the record
+// model (model/<area>/, all in one library). Each area registers its own
+// records in one function made from the table (AreaRegistration.h).
 enum class DomainArea : unsigned char
 {
     Core,         // domain/

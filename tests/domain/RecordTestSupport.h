@@ -13,6 +13,7 @@
 #include "IDomainXml.h"
 #include "LogPrint.h"
 #include "SafePointer.h"
+#include "StdoutCapture.h"
 
 namespace rt
 {
@@ -64,29 +65,22 @@ bool readInto(const std::string& xml, T& record)
 }
 
 // Collects standard output while it lives, with the trace threshold at
-// `traceLevel` (0 keeps the trace silent). Restores the trace defaults.
+// `traceLevel` (0 keeps the trace silent). Restores the trace defaults. A
+// check that fails meanwhile still prints its text (StdoutCapture.h).
 class Output
 {
 public:
-    explicit Output(int traceLevel = 0)
-    {
-        setTraceThreshold(traceLevel);
-        testing::internal::CaptureStdout();
-    }
+    explicit Output(int traceLevel = 0) { setTraceThreshold(traceLevel); }
     ~Output()
     {
-        if (!m_taken)
-            (void)take();
+        if (m_output.capturing())
+            (void)m_output.take();
         resetTraceSettings();
     }
-    std::string take()
-    {
-        m_taken = true;
-        return testing::internal::GetCapturedStdout();
-    }
+    std::string take() { return m_output.take(); }
 
 private:
-    bool m_taken = false;
+    StdoutCapture m_output;
 };
 
 // A read of one element into a record of type T in a given state.

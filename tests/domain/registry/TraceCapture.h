@@ -7,21 +7,19 @@
 #include <vector>
 
 #include "LogPrint.h"
+#include "StdoutCapture.h"
 
 // Lets trace lines of levels 1 to 3 through while it lives and collects what
 // reaches standard output; restores the default trace settings afterwards.
+// A check that fails meanwhile still prints its text (StdoutCapture.h).
 class TraceCapture
 {
 public:
-    TraceCapture()
-    {
-        setTraceThreshold(3);
-        testing::internal::CaptureStdout();
-    }
+    TraceCapture() { setTraceThreshold(3); }
     ~TraceCapture()
     {
-        if (!m_taken)
-            take();
+        if (m_output.capturing())
+            (void)m_output.take();
         resetTraceSettings();
     }
 
@@ -29,7 +27,7 @@ public:
     // into lines that keep their "\n".
     std::vector<std::string> lines()
     {
-        const std::string text = take();
+        const std::string text = m_output.take();
         std::vector<std::string> out;
         std::size_t start = 0;
         while (start < text.size()) {
@@ -38,18 +36,12 @@ public:
             out.push_back(text.substr(start, end - start));
             start = end;
         }
-        testing::internal::CaptureStdout();
-        m_taken = false;
+        m_output.start();
         return out;
     }
 
 private:
-    std::string take()
-    {
-        m_taken = true;
-        return testing::internal::GetCapturedStdout();
-    }
-    bool m_taken = false;
+    StdoutCapture m_output;
 };
 
 // A line of the name-based factory when a name makes nothing.
