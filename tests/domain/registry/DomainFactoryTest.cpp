@@ -74,9 +74,9 @@ TEST(DomainName, TraceIsSilentByDefaultAndFilteredBySourceName)
 {
     std::string name;
     {
-        testing::internal::CaptureStdout();
+        StdoutCapture output;
         EXPECT_FALSE(getDomainName(7, name));
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(output.take(), "");
     }
     {
         TraceCapture trace;

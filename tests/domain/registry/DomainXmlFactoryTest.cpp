@@ -228,9 +228,9 @@ TEST(DecodeRecord, EmptyNodeHandleRaisesTheNullUseErrorAndDropsTheMapper)
     const std::size_t live = SafePointerRegistry::instance().liveCount();
     Node empty;
     std::string name = "kept";
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_THROW(DomainXmlFactory::parseDomainXmlNode(empty, name, record.get()), KVRuntimeError);
-    const std::string report = testing::internal::GetCapturedStdout();
+    const std::string report = output.take();
     EXPECT_NE(report.find("Use NULL pointer ->"), std::string::npos) << report;
     EXPECT_EQ(name, "kept");
     EXPECT_EQ(SafePointerRegistry::instance().liveCount(), live);
