@@ -1,9 +1,9 @@
 // EtPTZOperation and its mapper, which reports missing attributes, falls back
 // to 1 for the two ids, and traces its steps on standard output.
 
-#include <cstdio>
 
 #include "EtPTZOperation.h"
+#include "PrintGate.h"
 #include "RecordImpl.h"
 
 namespace
@@ -12,24 +12,24 @@ const char* const kSource = ".\\EtPTZOperationXml";
 
 void trace(int position)
 {
-    std::printf("%s%d ###########   EtPTZOperationXml    ########### \n", kSource, position);
+    PrintGate::printGated("%s%d ###########   EtPTZOperationXml    ########### \n", kSource, position);
 }
 
 void ptzTraceCameraIdRead(const EtPTZOperation& r)
 {
-    std::printf("getProperty get nCameraID =%d  \n", r.getCameraId());
+    PrintGate::printGated("getProperty get nCameraID =%d  \n", r.getCameraId());
 }
 void ptzTracePTZIdRead(const EtPTZOperation& r)
 {
-    std::printf("getProperty get nPTZId =%d  \n", r.getPTZId());
+    PrintGate::printGated("getProperty get nPTZId =%d  \n", r.getPTZId());
 }
 void ptzTraceCameraIdWrite(const EtPTZOperation& r)
 {
-    std::printf("setProperty get nCameraID =%d  \n", r.getCameraId());
+    PrintGate::printGated("setProperty get nCameraID =%d  \n", r.getCameraId());
 }
 void ptzTracePTZIdWrite(const EtPTZOperation& r)
 {
-    std::printf("setProperty get nPTZId =%d  \n", r.getPTZId());
+    PrintGate::printGated("setProperty get nPTZId =%d  \n", r.getPTZId());
 }
 } // namespace
 

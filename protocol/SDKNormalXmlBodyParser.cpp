@@ -1,6 +1,7 @@
 #include "SDKNormalXmlBodyParser.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "DomainXmlFactory.h"
 #include "DomainXmlNode.h"
 #include "LogPrint.h"
+#include "PrintGate.h"
 #include "TraceText.h"
 
 namespace {
@@ -118,6 +120,7 @@ bool SDKNormalXmlBodyParser::refuse(BodyRefusal why, std::size_t limit, std::siz
     case BodyRefusal::Attributes: what = "attributes in one element"; break;
     case BodyRefusal::ListItems: what = "items in one list"; break;
     case BodyRefusal::Memory: what = "bytes to decode it"; break;
+    case BodyRefusal::Depth: what = "levels of nesting"; break;
     case BodyRefusal::None: break;
     }
     logPrint(1, kSource, "SDKNormalXmlBodyParser::parseCommandBody refused a body of %zu bytes: more than %zu %s\n",
@@ -138,6 +141,12 @@ bool SDKNormalXmlBodyParser::parseCommandBody(ByteBuffer& in, CommandBodyList& b
     const std::size_t textCopies = saturated(text.size(), 3, 0);
     if (textCopies >= budget) return refuse(BodyRefusal::Memory, budget, text.size());
     kv::xmltext::ShapeLimits shapeLimits;
+    // Beyond the bound of every parse (or 0): that bound, which is then the
+    // one a body passes.
+    const int maxDepth = m_limits.maxDepth > 0 && m_limits.maxDepth <= DomainXmlNode::kMaxDepth
+                             ? m_limits.maxDepth
+                             : DomainXmlNode::kMaxDepth;
+    shapeLimits.maxDepth = maxDepth;
     shapeLimits.maxElements = m_limits.maxElements;
     shapeLimits.maxAttributes = m_limits.maxAttributesPerElement;
     shapeLimits.maxChildren = m_limits.maxListItems;
@@ -156,34 +165,47 @@ bool SDKNormalXmlBodyParser::parseCommandBody(ByteBuffer& in, CommandBodyList& b
             return refuse(BodyRefusal::ListItems, m_limits.maxListItems, text.size());
         case kv::xmltext::ShapeBound::TreeBytes:
             return refuse(BodyRefusal::Memory, budget, text.size());
+        case kv::xmltext::ShapeBound::Depth:
+            return refuse(BodyRefusal::Depth, static_cast<std::size_t>(maxDepth), text.size());
         default:
-            return false;  // not XML, or nested deeper than a parse allows
+            return false;  // not XML
         }
     }
 
     // The root's children are read in place; the records they make are
     // charged to what is left, and none is handed on before all are made.
+    // What they print is bounded too: the lines left out are told after
+    // theirs, before a refusal's.
     kv::rec::DecodeBudget records(budget - textCopies - shape.treeBytes);
     CommandBodyList decoded;
     bool ok = true;
-    for (const TiXmlElement* child = root->element()->FirstChildElement(); child != nullptr;
-         child = child->NextSiblingElement()) {
-        const std::string& name = child->ValueStr();
-        SafePointer<BaseDomain> record;
-        const bool made = createBodyDomain(name, record) || createRecordByName(name, record);
-        if (!made) {
-            if (records.exhausted()) return refuse(BodyRefusal::Memory, budget, text.size());
-            continue;  // an element that no record answers to is skipped
+    bool overBudget = false;
+    std::size_t leftOut = 0;
+    {
+        PrintGate gate(m_limits.maxPrintedLines);
+        for (const TiXmlElement* child = root->element()->FirstChildElement(); child != nullptr;
+             child = child->NextSiblingElement()) {
+            const std::string& name = child->ValueStr();
+            SafePointer<BaseDomain> record;
+            const bool made = createBodyDomain(name, record) || createRecordByName(name, record);
+            // An element that no record answers to is skipped; a record costs
+            // its smart pointer and its place in the list besides itself.
+            if (!made && !records.exhausted()) continue;
+            if (made && records.charge(kRecordHandleBytes)) {
+                SafePointer<DomainXmlNode> node(DomainXmlNode::viewOf(*child));
+                std::string tag;
+                ok = DomainXmlFactory::parseDomainXmlNode(node, tag, record.get());
+            }
+            overBudget = records.exhausted();
+            if (overBudget || !ok) break;
+            decoded.push_back(std::move(record));
         }
-        // The record's smart pointer and its place in the list.
-        if (!records.charge(kRecordHandleBytes)) return refuse(BodyRefusal::Memory, budget, text.size());
-        SafePointer<DomainXmlNode> node(DomainXmlNode::viewOf(*child));
-        std::string tag;
-        ok = DomainXmlFactory::parseDomainXmlNode(node, tag, record.get());
-        if (records.exhausted()) return refuse(BodyRefusal::Memory, budget, text.size());
-        if (!ok) break;
-        decoded.push_back(std::move(record));
+        leftOut = gate.leftOut();
     }
+    if (leftOut != 0)
+        std::printf("SDKNormalXmlBodyParser::parseCommandBody left out %zu more lines of the body's records\n",
+                    leftOut);
+    if (overBudget) return refuse(BodyRefusal::Memory, budget, text.size());
     // A record that does not read fails the body; those before it stay.
     body.insert(body.end(), std::make_move_iterator(decoded.begin()), std::make_move_iterator(decoded.end()));
     return ok;

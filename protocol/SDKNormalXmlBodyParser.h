@@ -42,6 +42,19 @@ struct XmlBodyLimits
     // one whose empty items each make a whole default record.
     std::size_t memoryPerByte = 24;
     std::size_t memoryFloor = 128u << 10;
+    // Element nesting (the body's root is level 1). TinyXML walks up to the
+    // root for every node it parses, so a node costs in proportion to its
+    // depth: at 24 levels a body of nodes as dense as the reckoning of memory
+    // allows costs about 2.5 times an ordinary one, at 255 about 8 times. The
+    // deepest records reach level 11 (a list of records whose lists hold
+    // lists: 8 levels below the record's own element). 0, or more than the
+    // bound of every parse (DomainXmlNode::kMaxDepth), means that bound.
+    int maxDepth = 24;
+    // Lines that the body's records may print while they decode (some print
+    // one for every attribute they miss, whatever the trace level). After
+    // them one line says how many more were left out. An empty record of
+    // the most talkative kind prints under 20.
+    std::size_t maxPrintedLines = 1000;
 };
 
 // Why a body was refused.
@@ -52,6 +65,7 @@ enum class BodyRefusal : std::uint8_t
     Attributes,
     ListItems,
     Memory,
+    Depth,
 };
 
 // An element name that the codec writes for a record type of its own choosing.

@@ -18,6 +18,7 @@
 #include "DomainXmlNode.h"
 #include "DomainXmlText.h"
 #include "LogPrint.h"
+#include "PrintGate.h"
 
 namespace kv::rec
 {
@@ -54,12 +55,19 @@ void readCsv(const char* text, std::vector<std::int32_t>& values)
     }
 }
 
-void emit(const Settings& s, const std::string& text)
+// Prints one message line, made by `text` only when it prints: a trace line
+// when its level is on, else a line on standard output; either way only
+// when the print gate of a body being decoded admits it.
+template <class MakeText>
+void emit(const Settings& s, MakeText&& text)
 {
-    if (s.trace == Tri::Yes)
-        logPrint(s.traceLevel, s.traceFile != nullptr ? s.traceFile : "", "%s", text.c_str());
-    else
-        std::fputs(text.c_str(), stdout);
+    if (s.trace == Tri::Yes) {
+        if (!traceEnabled() || traceThreshold() < s.traceLevel || !PrintGate::admit())
+            return;
+        logPrint(s.traceLevel, s.traceFile != nullptr ? s.traceFile : "", "%s", std::string(text()).c_str());
+    } else if (PrintGate::admit()) {
+        std::fputs(std::string(text()).c_str(), stdout);
+    }
 }
 
 bool isUpper(char c)
@@ -95,14 +103,14 @@ void attributeMissing(const Settings& s, const char* mapperName, const char* att
     const char* name = s.msgName != nullptr ? s.msgName : attribute;
     switch (s.msg) {
     case Msg::Short:
-        emit(s, std::string("getProperty get ") + name + " failed \n");
+        emit(s, [&] { return std::string("getProperty get ") + name + " failed \n"; });
         break;
     case Msg::Named:
-        emit(s, std::string(mapperName) + "::parseDomainXmlNode get " + name + " failed \n");
+        emit(s, [&] { return std::string(mapperName) + "::parseDomainXmlNode get " + name + " failed \n"; });
         break;
     case Msg::Text:
         if (s.msgText != nullptr)
-            emit(s, s.msgText);
+            emit(s, [&] { return s.msgText; });
         break;
     default:
         break;
@@ -112,23 +120,23 @@ void attributeMissing(const Settings& s, const char* mapperName, const char* att
 void childMissing(const Settings& s, const char* tag)
 {
     if (s.msg == Msg::Text && s.msgText != nullptr)
-        emit(s, s.msgText);
+        emit(s, [&] { return s.msgText; });
     else if (s.nestedMessages == Tri::Yes)
-        emit(s, "getConfigNode NODE_" + capitalsOf(tag) + " failed\n");
+        emit(s, [&] { return "getConfigNode NODE_" + capitalsOf(tag) + " failed\n"; });
 }
 
 void childFailed(const Settings& s, const char* tag)
 {
     if (s.failText != nullptr)
-        emit(s, s.failText);
+        emit(s, [&] { return s.failText; });
     else if (s.nestedMessages == Tri::Yes)
-        emit(s, std::string("parseDomainXmlNode obj") + tag + " failed\n");
+        emit(s, [&] { return std::string("parseDomainXmlNode obj") + tag + " failed\n"; });
 }
 
 void childWriteFailed(const Settings& s, const char* tag)
 {
     if (s.nestedMessages == Tri::Yes)
-        emit(s, std::string("createDomainXmlNode ") + tag + " failed \n");
+        emit(s, [&] { return std::string("createDomainXmlNode ") + tag + " failed \n"; });
 }
 } // namespace
 

@@ -9,11 +9,11 @@
 
 #include <tinyxml.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "DomainXmlText.h"
+#include "PrintGate.h"
 #include "RecordImpl.h"
 
 using kv::rec::CapabilityValues;
@@ -56,27 +56,31 @@ void readRegionCapability(const TiXmlElement& parent, CapabilityValues& v)
     const char* parentTag = parent.Value();
     const TiXmlElement* child = kv::rec::xml::firstChild(parent, "Region");
     if (child == nullptr) {
-        std::printf("IntelligenceAnalyseAbilityXml::getRegionParam get Region Node In %s Node Failed! \n", parentTag);
+        PrintGate::printGated("IntelligenceAnalyseAbilityXml::getRegionParam get Region Node In %s Node Failed! \n",
+                              parentTag);
         return;
     }
     if (const char* text = child->Attribute("enable"))
         (void)kv::xmltext::parseBool(text, v.enable);
     else
-        std::printf("IntelligenceAnalyseAbilityXml::getRegionParam get Enable of Region Node In %s Node Failed! "
-                    "Default false! \n",
-                    parentTag);
+        PrintGate::printGated(
+            "IntelligenceAnalyseAbilityXml::getRegionParam get Enable of Region Node In %s Node Failed! "
+            "Default false! \n",
+            parentTag);
     if (const char* text = child->Attribute("edgeNum"))
         v.edgeNum = kv::xmltext::parseInt32(text);
     else
-        std::printf("IntelligenceAnalyseAbilityXml::getRegionParam get EdgeNum of Region Node In %s Node Failed! "
-                    "Default 0! \n",
-                    parentTag);
+        PrintGate::printGated(
+            "IntelligenceAnalyseAbilityXml::getRegionParam get EdgeNum of Region Node In %s Node Failed! "
+            "Default 0! \n",
+            parentTag);
     if (const char* text = child->Attribute("maxRegionNum"))
         v.maxRegionNum = kv::xmltext::parseInt32(text);
     else
-        std::printf("IntelligenceAnalyseAbilityXml::getRegionParam get MaxRegionNum of Region Node In %s Node "
-                    "Failed! Default 0! \n",
-                    parentTag);
+        PrintGate::printGated(
+            "IntelligenceAnalyseAbilityXml::getRegionParam get MaxRegionNum of Region Node In %s Node "
+            "Failed! Default 0! \n",
+            parentTag);
 }
 
 // "min" or "max" of a range child: "Min"/"Max" in the line for a missing one.
@@ -85,8 +89,9 @@ void readCapabilityBound(const TiXmlElement& child, const char* attribute, const
 {
     const char* text = child.Attribute(attribute);
     if (text == nullptr) {
-        std::printf("IntelligenceAnalyseAbilityXml Failed! get %s of %s Node In %s Node failed! Default 0! \n", label,
-                    tag, parentTag);
+        PrintGate::printGated(
+            "IntelligenceAnalyseAbilityXml Failed! get %s of %s Node In %s Node failed! Default 0! \n", label, tag,
+            parentTag);
         return;
     }
     if (isFloat)
@@ -115,15 +120,17 @@ void IntelligenceAnalyseAbilityXml::readCapability(const TiXmlElement& parent, c
     const char* parentTag = parent.Value();
     const TiXmlElement* child = kv::rec::xml::firstChild(parent, tag);
     if (child == nullptr) {
-        std::printf("IntelligenceAnalyseAbilityXml Failed! get %s Node In %s Node failed! can not find this node! \n",
-                    tag, parentTag);
+        PrintGate::printGated(
+            "IntelligenceAnalyseAbilityXml Failed! get %s Node In %s Node failed! can not find this node! \n", tag,
+            parentTag);
         return;
     }
     if (const char* text = child->Attribute("enable"))
         (void)kv::xmltext::parseBool(text, values.enable);
     else
-        std::printf("IntelligenceAnalyseAbilityXml Failed! get Enable of %s Node In %s Node failed! Default false! \n",
-                    tag, parentTag);
+        PrintGate::printGated(
+            "IntelligenceAnalyseAbilityXml Failed! get Enable of %s Node In %s Node failed! Default false! \n", tag,
+            parentTag);
     if (capabilityIsRange(form)) {
         const bool isFloat = form == CapForm::FloatRangeUnit;
         readCapabilityBound(*child, "min", "Min", tag, parentTag, isFloat, values.min, values.minFloat);
@@ -277,7 +284,7 @@ constexpr int kLibInfoReadTraceLine = 372;
 
 void traceLibInfoStream(int line, int streamId)
 {
-    std::printf("%s%d nStreamID = %d \n", kLibInfoTraceSource, line, streamId);
+    PrintGate::printGated("%s%d nStreamID = %d \n", kLibInfoTraceSource, line, streamId);
 }
 
 // An int of a library entry: the fallback with its line when it is missing
@@ -286,7 +293,7 @@ int libEntryInt(const TiXmlElement* element, const char* name, int fallback, con
 {
     int value = fallback;
     if (element == nullptr || !kv::rec::xml::getProperty(*element, name, value)) {
-        std::fputs(line, stdout);
+        PrintGate::putsGated(line);
         return fallback;
     }
     return value;
@@ -298,7 +305,7 @@ LibCommonAbility readLibEntry(const TiXmlElement& lib)
     entry.setID(libEntryInt(&lib, "ID", -1, "LibCommon get LibId Failed! Set Default Value -1 \n"));
     bool enable = false;
     if (!kv::rec::xml::getProperty(lib, "enable", enable))
-        std::fputs("LibCommon get Enable Failed! Set Default Value false \n", stdout);
+        PrintGate::putsGated("LibCommon get Enable Failed! Set Default Value false \n");
     entry.setenable(enable);
     const TiXmlElement* resolution = kv::rec::xml::firstChild(lib, "Resolution");
     entry.setvideoWidth(
@@ -342,7 +349,7 @@ bool IntelligenceLibInfoXml::readElement(const TiXmlElement& element, Intelligen
 {
     int version = 0;
     if (!kv::rec::xml::getProperty(element, "Version", version)) {
-        std::fputs("IntelligenceLibInfoXml::parseDomainXmlNode get Version failed \n", stdout);
+        PrintGate::putsGated("IntelligenceLibInfoXml::parseDomainXmlNode get Version failed \n");
         return false;
     }
     record.setVersion(version);
@@ -360,9 +367,9 @@ bool IntelligenceLibInfoXml::readElement(const TiXmlElement& element, Intelligen
         entries.push_back(readLibEntry(*lib));
     }
     if (entries.empty())
-        std::fputs("IntelligenceAnalyseAbilityXml::parseLibCommonNode get LibCommonAbilityList Failed! Node List "
-                   "isn't exist! \n",
-                   stdout);
+        PrintGate::putsGated(
+            "IntelligenceAnalyseAbilityXml::parseLibCommonNode get LibCommonAbilityList Failed! Node List "
+            "isn't exist! \n");
     record.setLibCommonAbilityList(entries);
     return true;
 }

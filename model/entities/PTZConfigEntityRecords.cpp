@@ -2,12 +2,12 @@
 // its logged fallbacks, and the strict last-state and user configurations.
 
 #include <cstddef>
-#include <cstdio>
 
 #include "EtOperatorType.h"
 #include "EtPTZChannelReq.h"
 #include "EtPTZLastStateConfig.h"
 #include "EtPTZUserConfig.h"
+#include "PrintGate.h"
 #include "RecordImpl.h"
 
 KV_RECORD_IMPL(EtPTZChannelReq, KV_EtPTZChannelReq_FIELDS)
@@ -18,7 +18,7 @@ struct kv::rec::RecordHooks<EtOperatorType> : kv::rec::DefaultRecordHooks<EtOper
 {
     static void beforeListItem(std::size_t index)
     {
-        std::printf("   i= %d \n", static_cast<int>(index));
+        PrintGate::printGated("   i= %d \n", static_cast<int>(index));
     }
 };
 KV_RECORD_IMPL(EtOperatorType, KV_EtOperatorType_FIELDS)

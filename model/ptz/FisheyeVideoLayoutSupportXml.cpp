@@ -3,10 +3,9 @@
 // record and the number of records when it writes a list, under the source
 // name and line numbers these lines have always carried.
 
-#include <cstdio>
-
 #include "FisheyeVideoLayout.h"
 #include "FisheyeVideoLayoutSupport.h"
+#include "PrintGate.h"
 #include "RecordImpl.h"
 #include "VideoRect.h"
 
@@ -17,8 +16,8 @@ constexpr const char* kSource = ".\\FisheyeVideoLayoutSupportXml.cpp";
 // Before "height" is written.
 void printLayoutSizes(const FisheyeVideoLayoutSupport& record)
 {
-    std::printf("%s%d nSensorSize = %d ,nwidth = %d  nheight = %d  \n", kSource, 41, record.getSensorSize(),
-                record.getwidth(), record.getheight());
+    PrintGate::printGated("%s%d nSensorSize = %d ,nwidth = %d  nheight = %d  \n", kSource, 41,
+                          record.getSensorSize(), record.getwidth(), record.getheight());
 }
 } // namespace
 
@@ -29,8 +28,8 @@ struct kv::rec::RecordHooks<FisheyeVideoLayoutSupport> : kv::rec::DefaultRecordH
 {
     static void beforeListItems(const std::vector<FisheyeVideoLayoutSupport>& records)
     {
-        std::printf("%s%d p_objFisheyeVideoLayoutSupportList.size() = %d  \n", kSource, 113,
-                    static_cast<int>(records.size()));
+        PrintGate::printGated("%s%d p_objFisheyeVideoLayoutSupportList.size() = %d  \n", kSource, 113,
+                              static_cast<int>(records.size()));
     }
 };
 

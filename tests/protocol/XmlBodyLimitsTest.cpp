@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "DomainFactory.h"
 #include "DomainRegistry.h"
 #include "DomainTypeTable.h"
+#include "DomainXmlNode.h"
+#include "PrintGate.h"
 #include "ProtocolTestRecords.h"
 #include "ProtocolTestUtil.h"
 #include "SDKNormalXmlBodyParser.h"
@@ -43,6 +46,18 @@ std::string adapterList(int count) {
            "\t</HostNetworkList>\n";
 }
 
+// A result record, then elements that no record answers to nested so that
+// the deepest is at `depth` (the root is level 1).
+std::string nestedTo(int depth) {
+    std::string open;
+    std::string close;
+    for (int level = 2; level <= depth; ++level) {
+        open += "<s>";
+        close = "</s>" + close;
+    }
+    return kRootOpen + "<Result Code=\"1\"/>" + open + close + kRootClose;
+}
+
 // Limits that leave every bound but the one a case sets out of the way.
 XmlBodyLimits roomy() { return XmlBodyLimits{1000000, 1000, 1000000, 1000, 64u << 20}; }
 
@@ -50,7 +65,7 @@ struct RefusalCase {
     const char* what;
     XmlBodyLimits limits;
     std::string body;       // refused
-    std::string justUnder;  // the same shape just inside the bound: decoded
+    std::string justUnder;  // the same shape just inside the bound: decoded (empty: no body fits)
     BodyRefusal refusal;
 };
 
@@ -76,6 +91,26 @@ std::vector<RefusalCase> refusalCases() {
                          kRootOpen + adapterList(2) + kRootClose, BodyRefusal::ListItems});
         cases.push_back({"records of the body", l, kRootOpen + repeat("\t<Result Code=\"4\" />\n", 3) + kRootClose,
                          kRootOpen + repeat("\t<Result Code=\"4\" />\n", 2) + kRootClose, BodyRefusal::ListItems});
+    }
+    {
+        // The text's own copies alone take 3 bytes per byte: no body fits 2.
+        XmlBodyLimits l = roomy();
+        l.memoryPerByte = 2;
+        l.memoryFloor = 0;
+        cases.push_back({"memory of the text's copies", l, kRootOpen + "<Result Code=\"1\"/>" + kRootClose, "",
+                         BodyRefusal::Memory});
+    }
+    {
+        XmlBodyLimits l = roomy();
+        l.maxDepth = 4;
+        cases.push_back({"depth", l, nestedTo(5), nestedTo(4), BodyRefusal::Depth});
+        // Over the bound of every parse, the bound is that one.
+        l.maxDepth = 0;
+        cases.push_back({"depth, unset", l, nestedTo(DomainXmlNode::kMaxDepth + 1), nestedTo(DomainXmlNode::kMaxDepth),
+                         BodyRefusal::Depth});
+        l.maxDepth = DomainXmlNode::kMaxDepth + 1;
+        cases.push_back({"depth, over every parse's", l, nestedTo(DomainXmlNode::kMaxDepth + 1),
+                         nestedTo(DomainXmlNode::kMaxDepth), BodyRefusal::Depth});
     }
     {
         // The tree alone: many elements that no record answers to.
@@ -128,8 +163,10 @@ TEST(XmlBodyLimits, ABodyOverABoundIsRefusedWholeWithOneTraceLine) {
         EXPECT_FALSE(decodeWith(codec, c.body, body));
         const std::string printed = testing::internal::GetCapturedStdout();
         EXPECT_EQ(codec.refusal(), c.refusal);
-        ASSERT_EQ(body.size(), 1u);
-        EXPECT_EQ(recordAs<EtResult>(body, 0)->getCode(), 99);
+        EXPECT_EQ(body.size(), 1u);
+        if (!body.empty()) {
+            EXPECT_EQ(recordAs<EtResult>(body, 0)->getCode(), 99);
+        }
         EXPECT_EQ(printed.find("SDKNormalXmlBodyParser::parseCommandBody refused a body of " +
                                std::to_string(c.body.size()) + " bytes: more than "),
                   0u)
@@ -137,6 +174,7 @@ TEST(XmlBodyLimits, ABodyOverABoundIsRefusedWholeWithOneTraceLine) {
         EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
 
         // The same codec decodes the next body, and the bound is where it says.
+        if (c.justUnder.empty()) continue;
         CommandBodyList next;
         EXPECT_TRUE(decodeWith(codec, c.justUnder, next));
         EXPECT_EQ(codec.refusal(), BodyRefusal::None);
@@ -158,8 +196,11 @@ TEST(XmlBodyLimits, TheLineNamesTheBound) {
          "more than 1 items in one list\n"},
         {XmlBodyLimits{100, 64, 100, 0, 1000}, kRootOpen + adapterList(2) + kRootClose,
          "more than 1000 bytes to decode it\n"},
+        {XmlBodyLimits{100, 64, 100, 24, 256u << 10, 3}, nestedTo(4), "more than 3 levels of nesting\n"},
+        {XmlBodyLimits{1000, 64, 100, 24, 256u << 10, 0}, nestedTo(300), "more than 256 levels of nesting\n"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
         SDKNormalXmlBodyParser codec;
         codec.setLimits(c.limits);
         TraceSettingsGuard guard;
@@ -171,6 +212,164 @@ TEST(XmlBodyLimits, TheLineNamesTheBound) {
         EXPECT_EQ(printed, "SDKNormalXmlBodyParser::parseCommandBody refused a body of " +
                                std::to_string(c.body.size()) + " bytes: " + c.line);
     }
+}
+
+// ---- what a body's records print ------------------------------------------------------------
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        const std::size_t next = end == std::string::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(at, next - at));
+        at = next;
+    }
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count && i < lines.size(); ++i) text += lines[i];
+    return text;
+}
+
+// What decoding `text` prints, with at most `maxLines` lines of the records.
+std::string printedBy(const std::string& text, std::size_t maxLines, bool* decoded = nullptr,
+                      std::size_t* records = nullptr) {
+    XmlBodyLimits limits = SDKNormalXmlBodyParser::defaultLimits();
+    limits.maxPrintedLines = maxLines;
+    SDKNormalXmlBodyParser codec;
+    codec.setLimits(limits);
+    CommandBodyList body;
+    testing::internal::CaptureStdout();
+    const bool ok = decodeWith(codec, text, body);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    if (decoded != nullptr) *decoded = ok;
+    if (records != nullptr) *records = body.size();
+    return printed;
+}
+
+std::string leftOutLine(std::size_t count) {
+    return "SDKNormalXmlBodyParser::parseCommandBody left out " + std::to_string(count) +
+           " more lines of the body's records\n";
+}
+
+// Empty records of a kind that prints a line for every attribute it misses.
+const std::string kReportingRecords = kRootOpen + repeat("<HardwareCapability/>", 3) + kRootClose;
+
+TEST(XmlBodyLimits, WhatABodysRecordsPrintIsBoundedAndTheRestCounted) {
+    // Lines of the record engine, and of mappers of their own.
+    const struct {
+        const char* what;
+        std::string body;
+        std::size_t records;
+    } bodies[] = {
+        {"engine", kReportingRecords, 3},
+        {"mapper of its own",
+         kRootOpen + repeat("<IntelligenceLibInfo Version=\"1\"><LIB/></IntelligenceLibInfo>", 3) + kRootClose, 3},
+        {"capabilities", kRootOpen + repeat("<LoiterAbility LibId=\"1\" enable=\"true\"/>", 2) + kRootClose, 2},
+        {"list items",
+         kRootOpen + "<OperatorTypeList>" + repeat("<OperatorType/>", 8) + "</OperatorTypeList>" + kRootClose, 1},
+    };
+    for (const auto& b : bodies) {
+        SCOPED_TRACE(b.what);
+        const std::vector<std::string> all = linesOf(printedBy(b.body, SIZE_MAX));
+        EXPECT_GT(all.size(), 5u);
+        const struct {
+            std::size_t maxLines;
+            std::string printed;
+        } cases[] = {
+            {0, leftOutLine(all.size())},
+            {5, joined(all, 5) + leftOutLine(all.size() - 5)},
+            {all.size() - 1, joined(all, all.size() - 1) + leftOutLine(1)},
+            // Up to the bound, every line and nothing more, as without one.
+            {all.size(), joined(all, all.size())},
+            {SDKNormalXmlBodyParser::defaultLimits().maxPrintedLines, joined(all, all.size())},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.maxLines);
+            bool decoded = false;
+            std::size_t records = 0;
+            EXPECT_EQ(printedBy(b.body, c.maxLines, &decoded, &records), c.printed);
+            // The lines left out change nothing else.
+            EXPECT_TRUE(decoded);
+            EXPECT_EQ(records, b.records);
+        }
+    }
+    const std::vector<std::string> all = linesOf(printedBy(kReportingRecords, SIZE_MAX));
+
+    // The bound holds for one body at a time: the next starts afresh, and
+    // outside a decode everything prints.
+    XmlBodyLimits limits = SDKNormalXmlBodyParser::defaultLimits();
+    limits.maxPrintedLines = 5;
+    SDKNormalXmlBodyParser codec;
+    codec.setLimits(limits);
+    for (int round = 0; round < 2; ++round) {
+        CommandBodyList body;
+        testing::internal::CaptureStdout();
+        decodeWith(codec, kReportingRecords, body);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), joined(all, 5) + leftOutLine(all.size() - 5));
+    }
+    EXPECT_TRUE(PrintGate::admit());
+}
+
+// Lines that go through the trace count only when the trace prints them.
+TEST(XmlBodyLimits, TracedLinesCountWhenTheTracePrintsThem) {
+    const std::string body = kRootOpen + repeat("<PIRAlarmEvent/>", 3) + kRootClose;
+    TraceSettingsGuard guard;
+    EXPECT_EQ(printedBy(body, 0), "");  // the trace is off: nothing to leave out
+    setTraceThreshold(1);
+    const std::vector<std::string> all = linesOf(printedBy(body, SIZE_MAX));
+    ASSERT_GT(all.size(), 2u);
+    EXPECT_EQ(printedBy(body, 2), joined(all, 2) + leftOutLine(all.size() - 2));
+}
+
+// The line of the lines left out comes before the refusal's.
+TEST(XmlBodyLimits, TheLinesLeftOutAreToldBeforeARefusal) {
+    XmlBodyLimits limits = roomy();
+    limits.maxPrintedLines = 1;
+    limits.memoryPerByte = 0;
+    limits.memoryFloor = 48u << 10;
+    SDKNormalXmlBodyParser codec;
+    codec.setLimits(limits);
+    TraceSettingsGuard guard;
+    setTraceThreshold(1);
+    const std::string text = kRootOpen + repeat("<HardwareCapability/>", 100) + kRootClose;
+    CommandBodyList body;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(decodeWith(codec, text, body));
+    const std::vector<std::string> printed = linesOf(testing::internal::GetCapturedStdout());
+    EXPECT_EQ(codec.refusal(), BodyRefusal::Memory);
+    ASSERT_EQ(printed.size(), 3u) << joined(printed, printed.size());
+    EXPECT_EQ(printed[1].find("SDKNormalXmlBodyParser::parseCommandBody left out "), 0u) << printed[1];
+    EXPECT_EQ(printed[2].find("SDKNormalXmlBodyParser::parseCommandBody refused a body of "), 0u) << printed[2];
+}
+
+// The default bound on printed lines lies far above what one empty record of
+// any kind prints (a body of only such records is what prints the most for
+// its length).
+TEST(XmlBodyLimits, AnEmptyRecordOfAnyKindPrintsFarFewerLinesThanTheBound) {
+    const std::size_t bound = SDKNormalXmlBodyParser::defaultLimits().maxPrintedLines;
+    std::size_t most = 0;
+    std::string talkiest;
+    int checked = 0;
+    for (const DomainTypeRow& row : domainTypeRows()) {
+        const DomainRegistration* entry = findDomainRegistration(row.typeId);
+        if (entry == nullptr || entry->createMapper == nullptr) continue;
+        const SafePointer<BaseDomain> record(entry->createRecord());
+        std::string name;
+        if (!DomainFactory::getDomainObjectName(record.get(), name)) continue;
+        const std::string printed = printedBy(kRootOpen + "<" + name + "/>" + kRootClose, SIZE_MAX);
+        const auto lines = static_cast<std::size_t>(std::count(printed.begin(), printed.end(), '\n'));
+        if (lines > most) {
+            most = lines;
+            talkiest = name;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 600);
+    EXPECT_GT(most, 10u);
+    EXPECT_LE(most * 20, bound) << talkiest << " prints " << most << " lines";
 }
 
 TEST(XmlBodyLimits, NewCodecsTakeTheProcessDefaults) {

@@ -1,0 +1,43 @@
+#pragma once
+// How many lines the records of one received message body may print while
+// they decode.
+//
+// Some record mappers print a line on standard output for every attribute or
+// node they miss, whatever the trace level; a body of many empty records
+// would print far more than its own length. The body decoder installs a gate
+// on its thread for the length of one decode: while it is installed, each
+// line asks it first, the lines past its bound are counted and never
+// formatted, and the decoder says afterwards how many were left out. Without
+// a gate installed every line prints, as it always has.
+
+#include <cstddef>
+
+class PrintGate
+{
+public:
+    // Installs a gate of `maxLines` lines on this thread (over any installed
+    // before, which comes back when this one goes).
+    explicit PrintGate(std::size_t maxLines) noexcept;
+    ~PrintGate();
+    PrintGate(const PrintGate&) = delete;
+    PrintGate& operator=(const PrintGate&) = delete;
+
+    // Lines printed through the gate, and lines it refused.
+    std::size_t printed() const noexcept { return m_printed; }
+    std::size_t leftOut() const noexcept { return m_leftOut; }
+
+    // Whether one more line may print on this thread: true when no gate is
+    // installed; otherwise true (and counted) while the gate has room, else
+    // false and counted as left out.
+    static bool admit() noexcept;
+
+    // printf and fputs to standard output, for one line each, when admitted.
+    static void printGated(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    static void putsGated(const char* text);
+
+private:
+    std::size_t m_maxLines;
+    std::size_t m_printed = 0;
+    std::size_t m_leftOut = 0;
+    PrintGate* m_previous;
+};
