@@ -172,15 +172,38 @@ bool NetNamespace::ip(const std::vector<std::string>& args) const
     return runProgram(argv) == 0;
 }
 
+namespace {
+
+// Whether an adapter of a namespace is operationally up ("state UP").
+bool operationallyUp(const NetNamespace& ns, const std::string& ifName)
+{
+    std::string output;
+    return runProgram({"ip", "-n", ns.name(), "-o", "link", "show", "dev", ifName}, &output) == 0
+        && output.find(" state UP ") != std::string::npos;
+}
+
+} // namespace
+
 bool connectVeth(const NetNamespace& a, const std::string& ifA, const std::string& ipA,
                  const NetNamespace& b, const std::string& ifB, const std::string& ipB, int prefix)
 {
     const std::string len = "/" + std::to_string(prefix);
-    return a.ip({"link", "add", ifA, "type", "veth", "peer", "name", ifB, "netns", b.name()})
-        && a.ip({"addr", "add", ipA + len, "dev", ifA})
-        && b.ip({"addr", "add", ipB + len, "dev", ifB})
-        && a.ip({"link", "set", ifA, "up"})
-        && b.ip({"link", "set", ifB, "up"});
+    if (!(a.ip({"link", "add", ifA, "type", "veth", "peer", "name", ifB, "netns", b.name()})
+          && a.ip({"addr", "add", ipA + len, "dev", ifA})
+          && b.ip({"addr", "add", ipB + len, "dev", ifB})
+          && a.ip({"link", "set", ifA, "up"})
+          && b.ip({"link", "set", ifB, "up"})))
+        return false;
+    // An end brought up before its peer has no carrier; it passes traffic only
+    // once the kernel's link watch has seen the carrier come (which a loaded
+    // machine can put off), and a datagram sent before that is dropped
+    // without a word. Wait for both ends, for ten seconds at the most.
+    for (int i = 0; i < 1000; ++i) {
+        if (operationallyUp(a, ifA) && operationallyUp(b, ifB))
+            return true;
+        ::usleep(10 * 1000);
+    }
+    return false;
 }
 
 NetnsScope::NetnsScope(const NetNamespace& ns)

@@ -59,7 +59,7 @@ private:
 };
 
 // Makes a veth pair between two namespaces, gives each end its address with
-// the prefix length and brings both up.
+// the prefix length, brings both up and waits until both pass traffic.
 bool connectVeth(const NetNamespace& a, const std::string& ifA, const std::string& ipA,
                  const NetNamespace& b, const std::string& ifB, const std::string& ipB, int prefix);
 
