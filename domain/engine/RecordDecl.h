@@ -123,6 +123,9 @@ struct RegistryFacts
 {
     const char* elementName;
     bool noMapper;
+    // The first option there that is no registry fact, as written (a record
+    // option, refused: it belongs in KV_RECORD_IMPL); null when there is none.
+    const char* recordOption = nullptr;
 };
 
 // The naming rule: an entity class ("Et" followed by a capital) travels under
@@ -133,8 +136,20 @@ constexpr const char* ruleElementName(const char* className)
     return entity ? className + 2 : className;
 }
 
+// How an option is written: the label of the engine's options
+// (RecordOptions.h), else a word.
+template <class O>
+constexpr const char* optionLabel(const O& o)
+{
+    if constexpr (requires { o.label; }) {
+        if (o.label != nullptr)
+            return o.label;
+    }
+    return "an option";
+}
+
 // Registry facts from the options after a record's field list. Anything
-// else there (a record option) is left for the refusal below.
+// else there (a record option) is noted for the refusal below.
 template <class... O>
 constexpr RegistryFacts registryFacts(const char* className, const O&... options)
 {
@@ -144,6 +159,8 @@ constexpr RegistryFacts registryFacts(const char* className, const O&... options
             if (o.elementName != nullptr)
                 facts.elementName = o.elementName;
             facts.noMapper = facts.noMapper || o.noMapper;
+        } else if (facts.recordOption == nullptr) {
+            facts.recordOption = optionLabel(o);
         }
     };
     (note(options), ...);
@@ -185,31 +202,6 @@ constexpr Text<N> textOf(const char* text)
 // The text of a constant C string (null: empty) as a template argument.
 #define KV_REC_TEXT(text) ::kv::rec::textOf<::kv::rec::textLength(text) + 1>(text)
 
-// How an option is written: the label of the engine's options
-// (RecordOptions.h), else a word.
-template <class O>
-constexpr const char* optionLabel(const O& o)
-{
-    if constexpr (requires { o.label; }) {
-        if (o.label != nullptr)
-            return o.label;
-    }
-    return "an option";
-}
-
-// The first option after a record's field list in its header that is not a
-// registry fact (kv::element, kv::noMapper); null when there is none.
-template <class... O>
-constexpr const char* headerRecordOption(const O&... options)
-{
-    const char* first = nullptr;
-    [[maybe_unused]] const auto note = [&first](const auto& o) {
-        if (first == nullptr && !std::is_same_v<std::remove_cvref_t<decltype(o)>, RegistryOpt>)
-            first = optionLabel(o);
-    };
-    (note(options), ...);
-    return first;
-}
 // A record option in KV_RECORD / KV_RECORD_BEGIN.
 template <Text Record, Text Option>
 struct RecordOptionInHeader
@@ -281,11 +273,9 @@ struct Access<FixedText<N>>
 
 // Only registry facts after the field list of a header (a record declared
 // with none pays nothing for the check).
-#define KV_REC_HEADER_OPTIONS_CHECK_(Name, ...)                                      \
-    static constexpr const char* kHeaderRecordOption =                               \
-        ::kv::rec::headerRecordOption(__VA_ARGS__);                                  \
-    static_assert(sizeof(::kv::rec::RecordOptionInHeader<#Name,                      \
-                                                         KV_REC_TEXT(kHeaderRecordOption)>) != 0);
+#define KV_REC_HEADER_OPTIONS_CHECK_(Name)                                           \
+    static_assert(sizeof(::kv::rec::RecordOptionInHeader<                            \
+                         #Name, KV_REC_TEXT(kRegistryFacts.recordOption)>) != 0);
 
 // Opens a record class; the declarations that follow are public. Close it
 // with KV_RECORD_END(Name).
@@ -299,7 +289,7 @@ struct Access<FixedText<N>>
     public:                                                                          \
         static constexpr ::kv::rec::RegistryFacts kRegistryFacts =                   \
             ::kv::rec::registryFacts(#Name __VA_OPT__(, ) __VA_ARGS__);              \
-        __VA_OPT__(KV_REC_HEADER_OPTIONS_CHECK_(Name, __VA_ARGS__))                  \
+        __VA_OPT__(KV_REC_HEADER_OPTIONS_CHECK_(Name))                  \
         static constexpr int kTypeId = TypeId;                                       \
         static constexpr const char* kClassName = #Name;                             \
         static constexpr const char* kElementName = kRegistryFacts.elementName;      \
