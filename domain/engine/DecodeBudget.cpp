@@ -2,21 +2,6 @@
 
 namespace kv::rec
 {
-namespace
-{
-thread_local DecodeBudget* t_current = nullptr;
-} // namespace
-
-DecodeBudget::DecodeBudget(std::size_t bytes) noexcept : m_left(bytes), m_previous(t_current)
-{
-    t_current = this;
-}
-
-DecodeBudget::~DecodeBudget()
-{
-    t_current = m_previous;
-}
-
 bool DecodeBudget::charge(std::size_t bytes) noexcept
 {
     if (m_exhausted || bytes > m_left) {
@@ -30,6 +15,7 @@ bool DecodeBudget::charge(std::size_t bytes) noexcept
 
 bool DecodeBudget::chargeCurrent(std::size_t bytes) noexcept
 {
-    return t_current == nullptr || t_current->charge(bytes);
+    DecodeBudget* budget = current();
+    return budget == nullptr || budget->charge(bytes);
 }
 } // namespace kv::rec

@@ -11,17 +11,16 @@
 
 #include <cstddef>
 
+#include "ThreadScope.h"
+
 namespace kv::rec
 {
-class DecodeBudget
+class DecodeBudget : public ThreadScope<DecodeBudget>
 {
 public:
     // Installs a budget of `bytes` on this thread (over any installed before,
     // which comes back when this one goes).
-    explicit DecodeBudget(std::size_t bytes) noexcept;
-    ~DecodeBudget();
-    DecodeBudget(const DecodeBudget&) = delete;
-    DecodeBudget& operator=(const DecodeBudget&) = delete;
+    explicit DecodeBudget(std::size_t bytes) noexcept : m_left(bytes) {}
 
     // Takes `bytes` from what is left; false, and spent for good, when they do
     // not fit.
@@ -34,6 +33,5 @@ public:
 private:
     std::size_t m_left;
     bool m_exhausted = false;
-    DecodeBudget* m_previous;
 };
 } // namespace kv::rec

@@ -3,24 +3,9 @@
 #include <cstdarg>
 #include <cstdio>
 
-namespace
-{
-thread_local PrintGate* t_current = nullptr;
-} // namespace
-
-PrintGate::PrintGate(std::size_t maxLines) noexcept : m_maxLines(maxLines), m_previous(t_current)
-{
-    t_current = this;
-}
-
-PrintGate::~PrintGate()
-{
-    t_current = m_previous;
-}
-
 bool PrintGate::admit() noexcept
 {
-    PrintGate* gate = t_current;
+    PrintGate* gate = current();
     if (gate == nullptr)
         return true;
     if (gate->m_printed < gate->m_maxLines) {

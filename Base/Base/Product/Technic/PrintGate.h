@@ -12,15 +12,14 @@
 
 #include <cstddef>
 
-class PrintGate
+#include "ThreadScope.h"
+
+class PrintGate : public ThreadScope<PrintGate>
 {
 public:
     // Installs a gate of `maxLines` lines on this thread (over any installed
     // before, which comes back when this one goes).
-    explicit PrintGate(std::size_t maxLines) noexcept;
-    ~PrintGate();
-    PrintGate(const PrintGate&) = delete;
-    PrintGate& operator=(const PrintGate&) = delete;
+    explicit PrintGate(std::size_t maxLines) noexcept : m_maxLines(maxLines) {}
 
     // Lines printed through the gate, and lines it refused.
     std::size_t printed() const noexcept { return m_printed; }
@@ -39,5 +38,4 @@ private:
     std::size_t m_maxLines;
     std::size_t m_printed = 0;
     std::size_t m_leftOut = 0;
-    PrintGate* m_previous;
 };
