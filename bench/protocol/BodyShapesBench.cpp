@@ -230,47 +230,78 @@ const Shape kShapes[] = {
 
 const XmlBodyLimits kUnlimited{SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
 
+// The body of a shape at `size` bytes, in a buffer as the transfer hands it on.
+bool bodyOf(const Shape& shape, std::size_t size, ByteBuffer& in)
+{
+    const std::string text = shape.make(size);
+    return in.allocate(static_cast<int>(text.size()) + 1) && in.append(text.data(), static_cast<uint32_t>(text.size()));
+}
+
+// One decode as a device's reply is decoded (the ordinary body without the
+// bounds, so that it is measured whole); whether it decoded.
+bool decodeOnce(const Shape& shape, ByteBuffer& in)
+{
+    SDKNormalXmlBodyParser codec;
+    if (shape.reference)
+        codec.setLimits(kUnlimited);
+    CommandBodyList records;
+    const bool decoded = codec.parseCommandBody(in, records);
+    benchmark::DoNotOptimize(records.data());
+    return decoded;
+}
+
+// Standard output goes to /dev/null while it lives (what the records print
+// while they decode stays out of the report).
+class QuietStdout
+{
+public:
+    QuietStdout()
+    {
+        std::fflush(stdout);
+        m_saved = dup(STDOUT_FILENO);
+        const int devNull = open("/dev/null", O_WRONLY);
+        if (m_saved >= 0 && devNull >= 0)
+            dup2(devNull, STDOUT_FILENO);
+        if (devNull >= 0)
+            close(devNull);
+    }
+    ~QuietStdout()
+    {
+        std::fflush(stdout);
+        if (m_saved >= 0) {
+            dup2(m_saved, STDOUT_FILENO);
+            close(m_saved);
+        }
+    }
+    QuietStdout(const QuietStdout&) = delete;
+    QuietStdout& operator=(const QuietStdout&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
 void decodeBody(benchmark::State& state, const Shape& shape)
 {
     const auto size = static_cast<std::size_t>(state.range(0)) * 1024;
-    const std::string text = shape.make(size);
     ByteBuffer in;
-    if (!in.allocate(static_cast<int>(text.size()) + 1) || !in.append(text.data(), static_cast<uint32_t>(text.size()))) {
+    if (!bodyOf(shape, size, in)) {
         state.SkipWithError("no buffer");
         return;
     }
     long long peak = 0;
     bool decoded = false;
-    // What the records print while they decode goes to /dev/null, not into
-    // the report.
-    std::fflush(stdout);
-    const int savedOut = dup(STDOUT_FILENO);
-    const int devNull = open("/dev/null", O_WRONLY);
-    if (savedOut >= 0 && devNull >= 0)
-        dup2(devNull, STDOUT_FILENO);
-    for (auto _ : state) {
-        const long long before = g_live.load();
-        g_peak.store(before);
-        {
-            SDKNormalXmlBodyParser codec;
-            if (shape.reference)
-                codec.setLimits(kUnlimited);
-            CommandBodyList records;
-            decoded = codec.parseCommandBody(in, records);
-            benchmark::DoNotOptimize(records.data());
+    {
+        QuietStdout quiet;
+        for (auto _ : state) {
+            const long long before = g_live.load();
+            g_peak.store(before);
+            decoded = decodeOnce(shape, in);
+            peak = std::max(peak, g_peak.load() - before);
         }
-        peak = std::max(peak, g_peak.load() - before);
     }
-    std::fflush(stdout);
-    if (savedOut >= 0 && devNull >= 0)
-        dup2(savedOut, STDOUT_FILENO);
-    if (savedOut >= 0)
-        close(savedOut);
-    if (devNull >= 0)
-        close(devNull);
     state.counters["peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
     state.counters["decoded"] = decoded ? 1 : 0;
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.length()));
 }
 
 // The fastest run of each, and the ratios against the ordinary body of the same size.
@@ -344,29 +375,20 @@ const Shape* findShape(const std::string& name)
 
 // --once=<shape>,<KiB>: decodes one body; the figures go to standard error as
 // "<decoded> <decode CPU s> <peak heap bytes>".
-int decodeOnce(const std::string& spec)
+int decodeInThisProcess(const std::string& spec)
 {
     const auto comma = spec.find(',');
     const Shape* shape = findShape(spec.substr(0, comma));
-    if (shape == nullptr || comma == std::string::npos)
-        return 2;
-    const std::string text = shape->make(std::strtoul(spec.c_str() + comma + 1, nullptr, 10) * 1024);
     ByteBuffer in;
-    if (!in.allocate(static_cast<int>(text.size()) + 1) || !in.append(text.data(), static_cast<uint32_t>(text.size())))
+    if (shape == nullptr || comma == std::string::npos
+        || !bodyOf(*shape, std::strtoul(spec.c_str() + comma + 1, nullptr, 10) * 1024, in))
         return 2;
     timespec start{};
     timespec end{};
     g_peak.store(g_live.load());
     const long long before = g_live.load();
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
-    bool decoded = false;
-    {
-        SDKNormalXmlBodyParser codec;
-        if (shape->reference)
-            codec.setLimits(kUnlimited);
-        CommandBodyList records;
-        decoded = codec.parseCommandBody(in, records);
-    }
+    const bool decoded = decodeOnce(*shape, in);
     std::fflush(stdout);
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
     const double decodeCpu =
@@ -490,7 +512,7 @@ int freshProcesses(const char* self, int runs)
 int main(int argc, char** argv)
 {
     if (argc == 2 && std::strncmp(argv[1], "--once=", 7) == 0)
-        return decodeOnce(argv[1] + 7);
+        return decodeInThisProcess(argv[1] + 7);
     if (argc == 2 && std::strncmp(argv[1], "--fresh=", 8) == 0)
         return freshProcesses("/proc/self/exe", std::max(1, std::atoi(argv[1] + 8)));
     for (const Shape& shape : kShapes) {
