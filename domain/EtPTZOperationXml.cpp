@@ -1,7 +1,6 @@
 // EtPTZOperation and its mapper, which reports missing attributes, falls back
 // to 1 for the two ids, and traces its steps on standard output.
 
-
 #include "EtPTZOperation.h"
 #include "PrintGate.h"
 #include "RecordImpl.h"

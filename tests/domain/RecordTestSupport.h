@@ -71,12 +71,7 @@ class Output
 {
 public:
     explicit Output(int traceLevel = 0) { setTraceThreshold(traceLevel); }
-    ~Output()
-    {
-        if (m_output.capturing())
-            (void)m_output.take();
-        resetTraceSettings();
-    }
+    ~Output() { resetTraceSettings(); }
     std::string take() { return m_output.take(); }
 
 private:

@@ -16,12 +16,7 @@ class TraceCapture
 {
 public:
     TraceCapture() { setTraceThreshold(3); }
-    ~TraceCapture()
-    {
-        if (m_output.capturing())
-            (void)m_output.take();
-        resetTraceSettings();
-    }
+    ~TraceCapture() { resetTraceSettings(); }
 
     // The text printed since construction (or since the last call), split
     // into lines that keep their "\n".
