@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -228,7 +229,9 @@ NetnsScope::~NetnsScope()
     }
 }
 
-int openDescriptorCount()
+namespace {
+
+int descriptorsOpenNow()
 {
     DIR* dir = ::opendir("/proc/self/fd");
     if (!dir)
@@ -240,6 +243,18 @@ int openDescriptorCount()
     }
     ::closedir(dir);
     return n - 1;   // the directory's own descriptor
+}
+
+} // namespace
+
+int openDescriptorCount()
+{
+    int least = descriptorsOpenNow();
+    for (int i = 1; i < 5; ++i) {
+        ::usleep(2 * 1000);
+        least = std::min(least, descriptorsOpenNow());
+    }
+    return least;
 }
 
 } // namespace sim

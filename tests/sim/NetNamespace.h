@@ -81,7 +81,9 @@ private:
 // Removes namespaces of this naming scheme whose creating process is gone.
 void removeStaleNamespaces();
 
-// Number of open file descriptors of this process.
+// Number of file descriptors that this process holds open: the least of a
+// few readings a few milliseconds apart, so that a descriptor that another
+// thread (or the sanitizers' runtime) holds only for a moment is not counted.
 int openDescriptorCount();
 
 } // namespace sim
