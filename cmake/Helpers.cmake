@@ -7,7 +7,7 @@
 function(kv_add_gtest)
   cmake_parse_arguments(A "OWN_PCH" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${A_NAME} ${A_SOURCES})
-  target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} kv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   # GCC 12 reports out-of-bounds copies inside libstdc++'s string concatenation
   # of temporaries that cannot happen (the test tables build many such texts).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

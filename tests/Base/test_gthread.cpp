@@ -2,6 +2,7 @@
 
 #include "KVLogger.h"
 #include "LogPrint.h"
+#include "StdoutCapture.h"
 #include "StringUtil.h"
 
 #include <gtest/gtest.h>
@@ -142,9 +143,9 @@ protected:
     void TearDown() override
     {
         if (!getSystemRunningFlag()) {
-            testing::internal::CaptureStdout();
+            StdoutCapture output;
             setSystemRunningFlag(true, "test restores the flag");
-            testing::internal::GetCapturedStdout();
+            output.take();
         }
         setThreadExceptionLogPath("./mnt/mtd/log/ThreadException.log");
         setRebootLogPath("/mnt/mtd/log/Reboot.log");
@@ -330,9 +331,9 @@ TEST_F(GThreadTest, SetupExceptionClearsRunningFlag)
     SafePointer<GThread> t = s.make("SetupThrows");
     t->setPauseStep(0);
     s.onSetup = []() -> int { throw std::runtime_error("boom"); };
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_FALSE(t->start());
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = output.take();
     EXPECT_FALSE(getSystemRunningFlag());
     EXPECT_NE(std::string::npos, out.find(" Flag=0 Reason=GThread setup exception.\n"));
     const std::string id = intToString(static_cast<int>(KVThread::currentThreadId()));
@@ -356,10 +357,10 @@ TEST_F(GThreadTest, BodyExceptionEndsEveryPeriodicThread)
     SafePointer<GThread> t = s.make("Thrower");
     t->setPauseStep(0);
     s.onBody = []() -> int { throw std::runtime_error("x"); };
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     ASSERT_TRUE(t->start());
     ASSERT_TRUE(waitUntil([&] { return !t->isRunning(); }));
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = output.take();
 
     EXPECT_FALSE(getSystemRunningFlag());
     EXPECT_EQ(std::string("\n~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~setSystemRunningFlag~~~~~~~~~~~~~~~~~~~~~~~~~~~"
@@ -412,9 +413,9 @@ TEST_F(GThreadTest, TeardownExceptionClearsRunningFlag)
     s.onTeardown = []() -> int { throw std::logic_error("bad end"); };
     ASSERT_TRUE(t->start());
     ASSERT_TRUE(s.bodyCalls.waitFor(1));
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_FALSE(t->stop());
-    testing::internal::GetCapturedStdout();
+    output.take();
     EXPECT_FALSE(getSystemRunningFlag());
     const std::string id = intToString(static_cast<int>(s.bodyThreadId.load()));
     EXPECT_TRUE(std::regex_match(exceptionLog(),
@@ -439,9 +440,9 @@ TEST_F(GThreadTest, DestroyingARunningThreadForcesAStop)
         id = intToString(static_cast<int>(s.bodyThreadId.load()));
         // The forced stop also goes to the trace, at level 3.
         setTraceThreshold(3);
-        testing::internal::CaptureStdout();
+        StdoutCapture output;
         t = SafePointer<GThread>();
-        traced = testing::internal::GetCapturedStdout();
+        traced = output.take();
         resetTraceSettings();
     }
     EXPECT_EQ("force stop thread(Forced," + id + ")\n", traced);

@@ -1,4 +1,5 @@
 #include "LogPrint.h"
+#include "StdoutCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,7 @@ protected:
 template <class F>
 std::string printed(F&& call, int& result)
 {
-    testing::internal::CaptureStdout();
-    result = call();
-    return testing::internal::GetCapturedStdout();
+    return captured([&] { result = call(); });
 }
 } // namespace
 

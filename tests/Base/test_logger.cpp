@@ -1,6 +1,7 @@
 #include "KVLogger.h"
 
 #include "LogPrint.h"
+#include "StdoutCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +51,9 @@ protected:
     void TearDown() override
     {
         if (!getSystemRunningFlag()) {
-            testing::internal::CaptureStdout();
+            StdoutCapture output;
             setSystemRunningFlag(true, "test restores the flag");
-            testing::internal::GetCapturedStdout();
+            output.take();
         }
         setThreadExceptionLogPath("./mnt/mtd/log/ThreadException.log");
         setRebootLogPath("/mnt/mtd/log/Reboot.log");
@@ -156,15 +157,15 @@ TEST_F(LoggerTest, UninitialisedLoggerTouchesNoFile)
 {
     {
         KVLogger logger;
-        testing::internal::CaptureStdout();
+        StdoutCapture output;
         logger.write("T", "lost");
-        EXPECT_EQ("", testing::internal::GetCapturedStdout());
+        EXPECT_EQ("", output.take());
     }
     setTraceThreshold(3);
     KVLogger logger;
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     logger.write("T", "traced");
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = output.take();
     EXPECT_TRUE(std::regex_match(out, std::regex("Logger is not inition," + kTime + R"(,\[T\] traced\n)"))) << out;
     EXPECT_TRUE(fs::is_empty(dir));
 }
@@ -208,16 +209,16 @@ TEST_F(LoggerTest, ThreadExceptionLogDestination)
 TEST_F(LoggerTest, SystemRunningFlagBannerAndRebootLog)
 {
     ASSERT_TRUE(getSystemRunningFlag());
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     setSystemRunningFlag(true, "any");
-    EXPECT_EQ(std::string(kBannerHead) + " Flag=1 Reason=any\n", testing::internal::GetCapturedStdout());
+    EXPECT_EQ(std::string(kBannerHead) + " Flag=1 Reason=any\n", output.take());
     EXPECT_TRUE(getSystemRunningFlag());
     EXPECT_FALSE(fs::exists(dir / "Reboot.log"));
 
-    testing::internal::CaptureStdout();
+    output.start();
     setSystemRunningFlag(false, "GThread running exception.");
     EXPECT_EQ(std::string(kBannerHead) + " Flag=0 Reason=GThread running exception.\n",
-              testing::internal::GetCapturedStdout());
+              output.take());
     EXPECT_FALSE(getSystemRunningFlag());
     EXPECT_TRUE(std::regex_match(readFile(dir / "Reboot.log"),
                                  std::regex(kTime + R"(,\[SystemStop\] GThread running exception\.\n)")));

@@ -1,4 +1,5 @@
 #include "SafePointer.h"
+#include "StdoutCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -93,14 +94,14 @@ struct Outcome
 Outcome capture(const std::function<void()>& action)
 {
     Outcome outcome;
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     try {
         action();
     } catch (const KVRuntimeError& e) {
         outcome.threw = true;
         outcome.what = e.what();
     }
-    outcome.printed = testing::internal::GetCapturedStdout();
+    outcome.printed = output.take();
     return outcome;
 }
 
@@ -377,14 +378,14 @@ TEST_F(SafePointerTest, MovingNeverReportsAndEmptiesTheSource)
 
     // A growing list with empty entries moves them without reports.
     std::vector<SafePointer<SpTracked>> list;
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     for (int i = 0; i < 100; ++i) {
         if (i % 2 == 0)
             list.emplace_back();
         else
             list.emplace_back(new SpTracked(i));
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(output.take(), "");
     EXPECT_EQ(SpTracked::alive, 51);
 }
 
@@ -449,9 +450,9 @@ TEST_F(SafePointerTest, StalePointerIsCaughtWithoutTouchingCounts)
     EXPECT_EQ(reuser.useCount(), 1);
 
     // A destructor never raises: it prints the text instead.
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     stale->~Ptr();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "not valid pointer in dec_reference\n");
+    EXPECT_EQ(output.take(), "not valid pointer in dec_reference\n");
     EXPECT_EQ(reuser.useCount(), 1);
     EXPECT_EQ(SpTracked::alive, 1);
 }
@@ -470,9 +471,9 @@ TEST_F(SafePointerTest, AssignmentFromStaleSourceLeavesDestinationEmpty)
     EXPECT_EQ(outcome.what, "not valid pointer in inc_reference ");
     EXPECT_EQ(destination.get(), nullptr);
     EXPECT_EQ(SpTracked::alive, 0);   // the destination had let go of its old target
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     stale->~Ptr();
-    testing::internal::GetCapturedStdout();
+    output.take();
 }
 
 TEST_F(SafePointerTest, UnregisteringAFreeSlotIsADoubleFree)
@@ -625,7 +626,7 @@ TEST_F(SafePointerTest, AssignmentToAStalePointerLeavesTheSourceAlone)
     EXPECT_EQ(outcome.what, "not valid pointer in dec_reference");
     EXPECT_EQ(source.useCount(), 1);
     EXPECT_EQ(SpTracked::alive, 1);
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     stale->~Ptr();
-    testing::internal::GetCapturedStdout();
+    output.take();
 }

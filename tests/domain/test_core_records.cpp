@@ -174,10 +174,10 @@ TEST(CoreRecords, SmallRecordsText)
     EtPTZOperation ptz;
     ptz.setPTZOperation("Left");
     EtPTZOperationXml ptzXml;
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_EQ(writeVirtual(ptzXml, ptz, "PTZOperation"),
               "<PTZOperation CameraId=\"1\" PTZId=\"1\" PTZOperation=\"Left\" Name=\"\" />\n");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(output.take(),
               ".\\EtPTZOperationXml22 ###########   EtPTZOperationXml    ########### \n"
               ".\\EtPTZOperationXml28 ###########   EtPTZOperationXml    ########### \n"
               "setProperty get nCameraID =1  \n"
@@ -398,9 +398,9 @@ TEST(CoreRecords, PtzOperationReportsAndFallsBackToOne)
     ptz.setPTZId(6);
     ptz.setName("n");
     Node node = element("<PTZOperation />");
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_TRUE(EtPTZOperationXml().parseSingle(node, ptz));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(output.take(),
               ".\\EtPTZOperationXml53 ###########   EtPTZOperationXml    ########### \n"
               ".\\EtPTZOperationXml59 ###########   EtPTZOperationXml    ########### \n"
               "getProperty get CameraId failed \n"
@@ -420,9 +420,9 @@ TEST(CoreRecords, PtzOperationReportsAndFallsBackToOne)
     // The list writer traces its own positions around the items'.
     std::vector<EtPTZOperation> list(1);
     Node listNode(new DomainXmlNode("PTZOperationList"));
-    testing::internal::CaptureStdout();
+    output.start();
     EXPECT_TRUE(EtPTZOperationXml().createList(list, listNode));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(output.take(),
               ".\\EtPTZOperationXml102 ###########   EtPTZOperationXml    ########### \n"
               ".\\EtPTZOperationXml107 ###########   EtPTZOperationXml    ########### \n"
               ".\\EtPTZOperationXml22 ###########   EtPTZOperationXml    ########### \n"
@@ -433,9 +433,9 @@ TEST(CoreRecords, PtzOperationReportsAndFallsBackToOne)
 
     // An empty node: the entry line only.
     Node empty;
-    testing::internal::CaptureStdout();
+    output.start();
     EXPECT_FALSE(EtPTZOperationXml().parseList(empty, list));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(output.take(),
               ".\\EtPTZOperationXml123 ###########   EtPTZOperationXml    ########### \n");
 }
 
@@ -649,7 +649,7 @@ TEST(CoreRecords, EveryCoreRecordsDefaultTextAndListItemTag)
         const char* single;  // null: attribute names left to the implementer
         const char* itemTag;
     };
-    testing::internal::CaptureStdout();  // EtPTZOperationXml traces its steps
+    StdoutCapture output;  // EtPTZOperationXml traces its steps
     const Case cases[] = {
         {defaultForms<InetAddr>("InetAddr"), "<InetAddr IP=\"\" PORT=\"0\" IPProtoVer=\"0\" />\n", "InetAddr"},
         {defaultForms<HostNetwork>("HostNetwork"),
@@ -693,7 +693,7 @@ TEST(CoreRecords, EveryCoreRecordsDefaultTextAndListItemTag)
         {defaultForms<CameraDevice>("CameraDevice"), nullptr, "CameraDevice"},
         {defaultForms<DeviceBaseInfo>("DeviceBaseInfo"), nullptr, "DeviceBaseInfo"},
     };
-    testing::internal::GetCapturedStdout();
+    output.take();
     for (const Case& c : cases) {
         if (c.single != nullptr) {
             EXPECT_EQ(c.forms.first, c.single);

@@ -354,9 +354,9 @@ TEST(RecordEngine, MissingAttributeStyles)
     for (const StyleCase& c : cases) {
         int a = 0, b = 0;
         std::string text;
-        testing::internal::CaptureStdout();
+        StdoutCapture output;
         const bool ok = c.read("<R A=\"1\" />", a, b, text);
-        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string out = output.take();
         EXPECT_EQ(ok, c.result) << c.name;
         EXPECT_EQ(a, c.a) << c.name;
         EXPECT_EQ(b, c.b) << c.name;
@@ -369,9 +369,9 @@ TEST(RecordEngine, TracedMessagesFollowTheTraceThreshold)
 {
     setTraceThreshold(3);
     EngTraced r;
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     readStyle("<R A=\"1\" B=\"2\" />", r);
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = output.take();
     resetTraceSettings();
     EXPECT_EQ(out, "getProperty get C failed \n");
 }
@@ -388,9 +388,9 @@ TEST(RecordEngine, FieldOptionsOverrideTheRecordStyle)
 
     // Everything but Strict missing: the read goes on.
     Node node = element("<R Strict=\"3\" Ratio=\"x\" />");
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_TRUE(EngFieldOptsXml().parseSingle(node, r));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "getProperty get Attr-Name failed \n");
+    EXPECT_EQ(output.take(), "getProperty get Attr-Name failed \n");
     EXPECT_EQ(r.getFallback(), -1);  // fallback, not the default
     EXPECT_EQ(r.getStrict(), 3);
     EXPECT_FALSE(r.getFlag());       // a missing value reads as its type's zero, not the default
@@ -402,9 +402,9 @@ TEST(RecordEngine, FieldOptionsOverrideTheRecordStyle)
 
     // Strict missing: stops with its own message name.
     Node bad = element("<R Fallback=\"4\" />");
-    testing::internal::CaptureStdout();
+    output.start();
     EXPECT_FALSE(EngFieldOptsXml().parseSingle(bad, r));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "EngFieldOptsXml::parseDomainXmlNode get nStrict failed \n");
+    EXPECT_EQ(output.take(), "EngFieldOptsXml::parseDomainXmlNode get nStrict failed \n");
     EXPECT_EQ(r.getFallback(), 4);
     EXPECT_EQ(r.getStrict(), 3);
 
@@ -464,9 +464,9 @@ TEST(RecordEngine, MissingChildrenFollowTheirRules)
     // Only "Fail" and "Strict" are there (they fail the read when missing).
     EngParent p = filledParent();
     Node node = element("<P><Fail Must=\"30\" /><Strict /></P>");
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_TRUE(EngParentXml().parseSingle(node, p));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "getConfigNode NODE_PROPAGATE failed\n");
+    EXPECT_EQ(output.take(), "getConfigNode NODE_PROPAGATE failed\n");
     EXPECT_EQ(p.getKeep().getMust(), 1);   // kept
     EXPECT_EQ(p.getReset().getMust(), 0);  // reset to a fresh record
     EXPECT_EQ(p.getFail().getMust(), 30);
@@ -493,9 +493,9 @@ TEST(RecordEngine, FailingChildrenFollowTheirRules)
         "<P><Keep Other=\"50\" /><Reset Other=\"51\" /><Fail Must=\"1\" /><Store Other=\"53\" />"
         "<Replacing><X Must=\"70\" /><X /></Replacing><Keeping><X Must=\"80\" /><X /></Keeping>"
         "<Strict><X Must=\"90\" /></Strict><TaggedList><Any Must=\"100\" /></TaggedList></P>");
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_TRUE(EngParentXml().parseSingle(node, p));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "getConfigNode NODE_PROPAGATE failed\n");
+    EXPECT_EQ(output.take(), "getConfigNode NODE_PROPAGATE failed\n");
     EXPECT_EQ(p.getKeep().getOther(), 1);     // failed read: kept
     EXPECT_EQ(p.getReset().getOther(), 2);    // failed read: kept (reset is for missing)
     EXPECT_EQ(p.getStore().getOther(), 53);   // failed read: what it read
@@ -512,15 +512,15 @@ TEST(RecordEngine, FailingChildrenFollowTheirRules)
     // A propagating child and a propagating list fail the parent, with their texts.
     EngParent q = filledParent();
     Node propagate = element("<P><Fail Must=\"1\" /><Propagate /><Strict /></P>");
-    testing::internal::CaptureStdout();
+    output.start();
     EXPECT_FALSE(EngParentXml().parseSingle(propagate, q));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "parseDomainXmlNode objPropagate failed\n");
+    EXPECT_EQ(output.take(), "parseDomainXmlNode objPropagate failed\n");
     EXPECT_EQ(q.getPropagate().getMust(), 5);
 
     Node badList = element("<P><Fail Must=\"1\" /><Strict><X /></Strict></P>");
-    testing::internal::CaptureStdout();
+    output.start();
     EXPECT_FALSE(EngParentXml().parseSingle(badList, q));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "getConfigNode NODE_PROPAGATE failed\nlist failed\n");
+    EXPECT_EQ(output.take(), "getConfigNode NODE_PROPAGATE failed\nlist failed\n");
     EXPECT_EQ(q.getStrict().size(), 1u);
 }
 
@@ -702,9 +702,9 @@ TEST(RecordEngine, VirtualListReadReplacesOnlyOnSuccess)
     ASSERT_EQ(c.domainList().size(), 1u);
 
     Node bad = element("<L><A A=\"1\" B=\"2\" C=\"x\" /><A A=\"1\" /></L>");
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_FALSE(x.parseDomainXmlNode(bad, &c));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "EngStrictXml::parseDomainXmlNode get B failed \n");
+    EXPECT_EQ(output.take(), "EngStrictXml::parseDomainXmlNode get B failed \n");
     EXPECT_EQ(c.domainList().size(), 1u);
 
     Node empty = element("<L />");
@@ -790,9 +790,9 @@ TEST(RecordEngineChildren, MissingChildrenCanCountAsFailedReads)
     r.setParts({five});
     r.setKept(five);
     Node empty = element("<M />");
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_FALSE(EngMissingFailedXml().parseSingle(empty, r));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(output.take(),
               "getConfigNode NODE_PARTS failed\n"
               "parseDomainXmlNode objParts failed\n"
               "getConfigNode NODE_KEPT failed\n"
@@ -804,9 +804,9 @@ TEST(RecordEngineChildren, MissingChildrenCanCountAsFailedReads)
     // Present children read as usual.
     Node full = element("<M><Parts><EngChild Must=\"2\" /></Parts><Kept Must=\"3\" />"
                         "<Stopper Must=\"4\" /></M>");
-    testing::internal::CaptureStdout();
+    output.start();
     EXPECT_TRUE(EngMissingFailedXml().parseSingle(full, r));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(output.take(), "");
     ASSERT_EQ(r.getParts().size(), 1u);
     EXPECT_EQ(r.getParts()[0].getMust(), 2);
     EXPECT_EQ(r.getKept().getMust(), 3);
@@ -850,9 +850,9 @@ TEST(RecordEngineAdditions, MissingChildTextsSplitAcronymsFromTheNextWord)
 {
     EngAcronyms r;
     Node empty = element("<A />");
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_TRUE(EngAcronymsXml().parseSingle(empty, r));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(output.take(),
               "getConfigNode NODE_OSD_INFO_LIST failed\n"
               "parseDomainXmlNode objOSDInfoList failed\n"
               "getConfigNode NODE_PTZ_ACTION_PARAM_LIST failed\n"
@@ -866,33 +866,33 @@ TEST(RecordEngineAdditions, ListHooksSeeTheListAndEachItem)
     std::vector<EngCounted> two(2);
     two[1].setV(7);
     Node node(new DomainXmlNode("L"));
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_TRUE(EngCountedXml().createList(two, node));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "size 2\n");
+    EXPECT_EQ(output.take(), "size 2\n");
 
     std::vector<EngCounted> none;
     Node emptyList(new DomainXmlNode("L"));
-    testing::internal::CaptureStdout();
+    output.start();
     EXPECT_TRUE(EngCountedXml().createList(none, emptyList));
     Node nullNode;
     EXPECT_FALSE(EngCountedXml().createList(two, nullNode));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "size 0\n");  // nothing for a null node
+    EXPECT_EQ(output.take(), "size 0\n");  // nothing for a null node
 
     std::vector<EngCounted> read;
     Node three = element("<L><EngCounted V=\"1\" /><X V=\"2\" /><EngCounted V=\"3\" /></L>");
-    testing::internal::CaptureStdout();
+    output.start();
     EXPECT_TRUE(EngCountedXml().parseList(three, read));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "item 0\nitem 1\nitem 2\n");
+    EXPECT_EQ(output.take(), "item 0\nitem 1\nitem 2\n");
     ASSERT_EQ(read.size(), 3u);
     EXPECT_EQ(read[2].getV(), 3);
 
     // The single forms never call the list hooks.
     EngCounted one;
     Node single = element("<EngCounted V=\"4\" />");
-    testing::internal::CaptureStdout();
+    output.start();
     EXPECT_TRUE(EngCountedXml().parseSingle(single, one));
     EXPECT_EQ(writeOne(one), "<R V=\"4\" />\n");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(output.take(), "");
 }
 
 TEST(RecordEngineAdditions, StrictValueLists)
@@ -922,9 +922,9 @@ TEST(RecordEngineAdditions, StrictValueLists)
         EngStrictValues r;
         r.setMajorMonitorList({5, 6});
         Node node = element(c.xml);
-        testing::internal::CaptureStdout();
+        StdoutCapture output;
         EXPECT_EQ(EngStrictValuesXml().parseSingle(node, r), c.result);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(output.take(), "");
         EXPECT_EQ(r.getMajorMonitorList(), c.list);
         EXPECT_EQ(r.getAfter(), c.after);
     }
@@ -1014,9 +1014,9 @@ TEST(RecordEngineBaseChild, ReadsTheBaseInPlaceAndIgnoresItsResult)
         SCOPED_TRACE(c.name);
         EngBaseChild r = baseChildRecord<EngBaseChild>(11, 22, 33);
         Node node = element(c.xml);
-        testing::internal::CaptureStdout();
+        StdoutCapture output;
         EXPECT_EQ(EngBaseChildXml().parseSingle(node, r), c.result);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+        EXPECT_EQ(output.take(), c.printed);
         EXPECT_EQ(r.getOther(), c.other);
         EXPECT_EQ(r.getMust(), c.must);
         EXPECT_EQ(r.getOwn(), c.own);
@@ -1034,9 +1034,9 @@ TEST(RecordEngineBaseChild, ReadsTheBaseInPlaceAndIgnoresItsResult)
         SCOPED_TRACE(c.name);
         EngBaseLater r = baseChildRecord<EngBaseLater>(11, 22, 33);
         Node node = element(c.xml);
-        testing::internal::CaptureStdout();
+        StdoutCapture output;
         EXPECT_EQ(EngBaseLaterXml().parseSingle(node, r), c.result);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+        EXPECT_EQ(output.take(), c.printed);
         EXPECT_EQ(r.getOther(), c.other);
         EXPECT_EQ(r.getMust(), c.must);
         EXPECT_EQ(r.getOwn(), c.own);
@@ -1205,9 +1205,9 @@ TEST(RecordEngineCapabilities, EveryValueReadIsStored)
     EXPECT_FALSE(kv::rec::fieldsEqual(r, filledAbility()));
 
     Node strict = element("<R enable=\"true\"><Size enable=\"true\" /></R>");
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_FALSE(EngAbilityXml().parseSingle(strict, r));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "EngAbilityXml::parseDomainXmlNode get LibId failed \n");
+    EXPECT_EQ(output.take(), "EngAbilityXml::parseDomainXmlNode get LibId failed \n");
     EXPECT_TRUE(r.getSizeOn());  // nothing after LibId is read
 }
 

@@ -9,6 +9,7 @@
 
 #include "CoreDomains.h"
 #include "DomainXmlNode.h"
+#include "StdoutCapture.h"
 
 namespace
 {
@@ -53,12 +54,12 @@ TEST(CoreRegistration, EveryRowRecordMakesItsRecordListAndMapper)
 
         // The mapper writes and reads its own record and list, and nothing else.
         SafePointer<DomainXmlNode> node(new DomainXmlNode(element));
-        testing::internal::CaptureStdout();
+        StdoutCapture output;
         EXPECT_TRUE(mapper->createDomainXmlNode(record.get(), node));
         EXPECT_TRUE(mapper->parseDomainXmlNode(node, record.get()));
         EXPECT_TRUE(mapper->createDomainXmlNode(list.get(), node));
         EXPECT_TRUE(mapper->parseDomainXmlNode(node, list.get()));
-        testing::internal::GetCapturedStdout();
+        output.take();
         BaseDomain other;
         if (id != 0) {
             EXPECT_FALSE(mapper->createDomainXmlNode(&other, node));

@@ -228,11 +228,11 @@ TEST(DomainXmlNode, EmptyHandlesAreReportedNotDereferenced)
 {
     Node empty;
     std::string text = "unchanged";
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_THROW(DomainXmlNode::toXmlString(empty, text), KVRuntimeError);
     Node parent(new DomainXmlNode("A"));
     EXPECT_THROW(parent->addChild(empty), KVRuntimeError);
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = output.take();
     EXPECT_NE(out.find("Use NULL pointer *"), std::string::npos);
     EXPECT_NE(out.find("Use NULL pointer ->"), std::string::npos);
     EXPECT_EQ(text, "unchanged");

@@ -7,6 +7,7 @@
 #include "ByteBuffer.h"
 #include "CommandHead.h"
 #include "KVRuntimeError.h"
+#include "StdoutCapture.h"
 
 namespace {
 
@@ -182,9 +183,9 @@ TEST(CommandHeadParser, CreateRefusesABareHeadAndReportsAnEmptyOne) {
     ByteBuffer out;
     EXPECT_FALSE(parser.createCommandHead(head, out));
 
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_THROW(parser.createCommandHead(SafePointer<CommandHeadInfo>(), out), KVRuntimeError);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("Use NULL pointer ->"), std::string::npos);
+    EXPECT_NE(output.take().find("Use NULL pointer ->"), std::string::npos);
 }
 
 TEST(CommandHeadParser, ParseReplacesOutputOnlyOnSuccess) {

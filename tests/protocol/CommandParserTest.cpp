@@ -10,6 +10,7 @@
 #include "ProtocolTestUtil.h"
 #include "ProtocolTestRecords.h"
 #include "SDKNormalXmlBodyParser.h"
+#include "StdoutCapture.h"
 
 namespace {
 
@@ -338,9 +339,9 @@ TEST(SDKCommandParser, EmptyXmlPayloadFailsInTheCodecAndIsLogged) {
     setTraceThreshold(1);
     SDKCommandParser parser;
     SafePointer<CommandParam> out;
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_FALSE(parseBytes(parser, headBytes(1, 0, 11002, 0, 0), out));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(output.take(),
               "SDKCommandParser::parseCommand  nCommandId = 11002 parseCommandBody failed \n");
     EXPECT_EQ(out.get(), nullptr);
 }
@@ -350,9 +351,9 @@ TEST(SDKCommandParser, RefusedBodyIsLoggedOnCreate) {
     setTraceThreshold(1);
     SDKCommandParser parser;
     ByteBuffer out;
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_FALSE(parser.createCommand(sdkCommand(14006, 0, {resultRecord(0)}), out));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(output.take(),
               "SDKCommandParser::createCommand  nCommandId = 14006 createCommandBody failed \n");
 }
 
@@ -364,9 +365,9 @@ TEST(SDKCommandParser, ReceivedMessagesAreTracedAtLevelThreeWithCredentialsMaske
                              "</Parameters>\n";
     SDKCommandParser parser;
     SafePointer<CommandParam> out;
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     ASSERT_TRUE(parseBytes(parser, concat(headBytes(1, 0, 11001, 0, 97), textBytes(body)), out));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(output.take(),
               "recv:nPayloadLength =97\n\n"
               "recv:nCommandID =11001\n"
               " <Parameters Version=\"1\">\n"
@@ -383,9 +384,9 @@ TEST(SDKCommandParser, ANegativePayloadLengthIsTracedThenRefused) {
     setTraceThreshold(3);
     SDKCommandParser parser;
     SafePointer<CommandParam> out;
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_FALSE(parseBytes(parser, concat(headBytes(1, 0, 11002, 0, -1), be32(1)), out));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "recv:nPayloadLength =-1\n\n");
+    EXPECT_EQ(output.take(), "recv:nPayloadLength =-1\n\n");
     EXPECT_EQ(out.get(), nullptr);
 }
 
@@ -394,10 +395,10 @@ TEST(SDKCommandParser, BinaryBodiesAreTracedWithTheirCodecName) {
     setTraceThreshold(3);
     SDKCommandParser parser;
     SafePointer<CommandParam> out;
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     // n = 1, code 0, one data byte 'A': the text ends at the first zero byte.
     ASSERT_TRUE(parseBytes(parser, concat(headBytes(1, 0, 31026, 0, 9), {0, 0, 0, 1, 0, 0, 0, 0, 'A'}), out));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(output.take(),
               "recv:nPayloadLength =9\n\n"
               "recv:nCommandID =31026\n"
               " \n"
@@ -413,10 +414,10 @@ TEST(SDKCommandParser, TracesCarryTheirSourceFileNames) {
     SafePointer<CommandParam> out;
 
     setTraceFilter({".\\SDKCommandParser.cpp"});
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     ASSERT_TRUE(parser.createCommand(sdkCommand(11002, 0, {resultRecord(0)}), wire));
     EXPECT_FALSE(parseBytes(parser, headBytes(1, 0, 11002, 0, 0), out));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(output.take(),
               "recv:nPayloadLength =0\n\n"
               "recv:nCommandID =11002\n"
               " \n"
@@ -424,9 +425,9 @@ TEST(SDKCommandParser, TracesCarryTheirSourceFileNames) {
               "SDKCommandParser::parseCommand  nCommandId = 11002 parseCommandBody failed \n");
 
     setTraceFilter({".\\SDKNormalXmlBodyParser.cpp"});
-    testing::internal::CaptureStdout();
+    output.start();
     ASSERT_TRUE(parser.createCommand(sdkCommand(11002, 0, {resultRecord(0)}), wire));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(output.take(),
               "<Parameters Version=\"1\">\n\t<Result Code=\"0\" />\n</Parameters>\n \n");
 }
 
@@ -434,11 +435,11 @@ TEST(SDKCommandParser, NothingIsPrintedAtTheDefaultLevel) {
     TraceSettingsGuard guard;
     SDKCommandParser parser;
     SafePointer<CommandParam> out;
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     EXPECT_FALSE(parseBytes(parser, headBytes(1, 0, 11002, 0, 0), out));
     ByteBuffer wire;
     EXPECT_TRUE(parser.createCommand(sdkCommand(11001, 0, {userParamRecord("a", "b")}), wire));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(output.take(), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ProtocolTestRecords.h"
 #include "ProtocolTestUtil.h"
 #include "SDKNormalXmlBodyParser.h"
+#include "StdoutCapture.h"
 
 namespace {
 
@@ -250,9 +251,9 @@ TEST(XmlBody, RoundTripOfALoginBody) {
 TEST(XmlBody, TracedBodiesMaskCredentials) {
     TraceSettingsGuard guard;
     setTraceThreshold(3);
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     encode({userParamRecord("admin", "secret")});
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = output.take();
     EXPECT_EQ(printed,
               "<Parameters Version=\"1\">\n\t<UserParam UserName=\"***\" Password=\"***\" Desc=\"\" />\n"
               "</Parameters>\n \n");
@@ -260,9 +261,9 @@ TEST(XmlBody, TracedBodiesMaskCredentials) {
 
 TEST(XmlBody, NothingIsTracedAtTheDefaultLevel) {
     TraceSettingsGuard guard;
-    testing::internal::CaptureStdout();
+    StdoutCapture output;
     encode({userParamRecord("admin", "secret")});
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(output.take(), "");
 }
 
 }  // namespace

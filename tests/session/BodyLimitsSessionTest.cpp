@@ -15,6 +15,7 @@
 #include "SDK_DeviceSessionCreator.h"
 #include "SessionCodes.h"
 #include "SessionTestSupport.h"
+#include "StdoutCapture.h"
 
 using namespace sessiontest;
 
@@ -44,9 +45,9 @@ protected:
         SDKNormalXmlBodyParser::setDefaultLimits(limits);
         setTraceThreshold(1);
         std::vector<HostNetwork> networks(1);
-        testing::internal::CaptureStdout();
+        StdoutCapture output;
         const int refused = controller.getHostNetworkList(networks);
-        const std::string printed = testing::internal::GetCapturedStdout();
+        const std::string printed = output.take();
         resetTraceSettings();
         EXPECT_EQ(refused, kvsession::kErrBodyOverLimit);
         EXPECT_EQ(networks.size(), 1u);  // untouched

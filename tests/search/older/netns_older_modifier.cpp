@@ -16,6 +16,7 @@
 #include "OlderConfigResponder.h"
 #include "OlderMessages.h"
 #include "OlderNetns.h"
+#include "StdoutCapture.h"
 #include "ZEZOzoDirizaZevuzudo.h"
 
 namespace {
@@ -280,13 +281,13 @@ TEST_F(OlderModifierTest, SetupFailuresSendNothingAndLeaveNothingOpen)
         InetAddr address = local(c.localIp, c.version);
         DeviceNetwork settings = newSettings();
         int rc = 0;
-        testing::internal::CaptureStdout();
+        StdoutCapture output;
         {
             sim::NetnsScope in(host);
             rc = c.adapter ? modifier.setHostNetwork(address, settings, c.adapter)
                            : modifier.setHostNetwork(address, settings);
         }
-        const std::string printed = testing::internal::GetCapturedStdout();
+        const std::string printed = output.take();
         EXPECT_EQ(rc, c.expected) << c.name;
         EXPECT_EQ(printed, c.printed) << c.name;
         EXPECT_EQ(sim::openDescriptorCount(), before) << c.name;

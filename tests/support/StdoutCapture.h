@@ -8,13 +8,29 @@
 // hold more than the code printed. A capture keeps the console's descriptor,
 // and GoogleTest's result printer (wrapped with the first capture) prints a
 // failure reported meanwhile to the console instead.
+//
+// One capture runs at a time in a program (GoogleTest's rule): end one, by
+// take() or by leaving its scope, before another starts. A check that stops
+// the test (ASSERT_*) inside a capture leaves its scope, which ends the
+// capture.
+//
+//     std::string printed;
+//     {
+//         StdoutCapture output;
+//         ...code that prints...;
+//         printed = output.take();
+//     }
+//
+// or, for a call without fatal checks of its own, captured([&] { ... }).
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 class StdoutCapture
 {
@@ -46,9 +62,12 @@ public:
         s_console = m_console;
     }
 
-    // Stops capturing; the text printed since start().
+    // Stops capturing; the text printed since start() (empty when no
+    // capture runs).
     std::string take()
     {
+        if (!capturing())
+            return {};
         s_console = -1;
         std::string text = testing::internal::GetCapturedStdout();
         ::close(m_console);
@@ -68,13 +87,14 @@ private:
 
         void OnTestPartResult(const testing::TestPartResult& result) override
         {
-            if (s_console < 0) {
+            const int console = s_console;
+            if (console < 0) {
                 m_printer->OnTestPartResult(result);
                 return;
             }
             std::fflush(stdout);  // what the code printed still goes into the capture
             const int capture = ::dup(STDOUT_FILENO);
-            ::dup2(s_console, STDOUT_FILENO);
+            ::dup2(console, STDOUT_FILENO);
             m_printer->OnTestPartResult(result);
             std::fflush(stdout);
             ::dup2(capture, STDOUT_FILENO);
@@ -110,5 +130,16 @@ private:
     };
 
     int m_console = -1;
-    static inline int s_console = -1;
+    // The console of the capture that runs; a check may fail on another thread.
+    static inline std::atomic<int> s_console{-1};
 };
+
+// What `code` prints on standard output. A check that fails inside prints its
+// text to the console; an ASSERT_* inside `code` ends only `code` itself.
+template <class Code>
+std::string captured(Code&& code)
+{
+    StdoutCapture output;
+    std::forward<Code>(code)();
+    return output.take();
+}
