@@ -1,4 +1,5 @@
 // expect: record Refused: a capability range of an int and a float bound
+// names: High|C
 #include "RecordImpl.h"
 #include "RecordTable.h"
 inline const kv::rec::CapabilityCodec kRefusedCodec{nullptr, nullptr};

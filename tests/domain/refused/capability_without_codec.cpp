@@ -1,4 +1,5 @@
 // expect: record Refused: capability fields need the record option kv::capabilityCodec
+// names: On|C
 #include "RecordImpl.h"
 #define KV_Refused_FIELDS(F) F(bool, On, kv::capEnable("C"))
 KV_RECORD(Refused, BaseDomain, 90500, KV_Refused_FIELDS)
