@@ -24,7 +24,7 @@
 // written under one name are refused: two attributes, or two child elements
 // (the values of one capability child are one child; fields mapped by hand
 // are not looked at). Record options go there too: KV_RECORD takes only the
-// registry facts below, and refuses anything else.
+// header facts below, and refuses anything else.
 //
 // Field types: int32_t, bool, std::string, uint16_t, uint8_t, int64_t,
 // float, double, kv::FixedText<N>, std::vector<int32_t> (kv::csv: one
@@ -32,12 +32,19 @@
 // std::vector<std::string>, std::set<std::string> (kept sorted), a record
 // type (nested child element) and std::vector<record> (nested list).
 //
-// Registry facts go after the field list of KV_RECORD / KV_RECORD_BEGIN:
+// Header facts go after the field list of KV_RECORD / KV_RECORD_BEGIN:
 // kv::element("ScanAbilityParamV2"), the element name where it is not the
 // class name (for an entity class, "Et" and a capital, the name without "Et":
-// EtResult travels as "Result"), and kv::noMapper. Every record has a line of
-// its own in the type table (domain/registry/DomainTypeTable.inc), which says
-// whether it is a row or travels only inside other records.
+// EtResult travels as "Result"), kv::noMapper, and kv::baseChild("Tag") for a
+// derived record whose base record travels as one child element. Every record
+// has a line of its own in the type table (domain/registry/DomainTypeTable.inc),
+// which says whether it is a row or travels only inside other records.
+//
+// A derived record whose base record's fields are written into its own
+// element may not give a field an attribute name or a child tag of its base
+// (at any level): its source file reads the base's names from the base's
+// field list as written in its header (kvFieldsAsWritten below), and the
+// base's own source file checks that this reading agrees with its options.
 //
 // A field whose accessors the class writes itself starts its options with
 // KV_OWN_ACCESSORS: it gets its member, but no generated get/set.
@@ -99,17 +106,31 @@ private:
     char m_text[N];
 };
 
-// Registry facts of a record class.
+// Facts of a record class that its header states (after the field list of
+// KV_RECORD / KV_RECORD_BEGIN): the registry's, and where its base record
+// travels, which the sources of records derived from it need to know.
 struct RegistryOpt
 {
+    // What the option applies to: the record's header only (kv::rec::ToHeader,
+    // RecordOptions.h).
+    static constexpr unsigned to = 128u;
     const char* elementName = nullptr;
     bool noMapper = false;
+    const char* baseChild = nullptr;
+    const char* label = nullptr;  // how the option is written, for the compiler's refusals
 };
 // The element name the record travels under, where the naming rule (the
 // class name; for an entity class the name without "Et") does not give it.
-constexpr RegistryOpt element(const char* name) { return RegistryOpt{name, false}; }
+constexpr RegistryOpt element(const char* name) { return RegistryOpt{name, false, nullptr, "kv::element"}; }
 // No mapper class: the record is only held by other records, never mapped.
-inline constexpr RegistryOpt noMapper{nullptr, true};
+inline constexpr RegistryOpt noMapper{nullptr, true, nullptr, "kv::noMapper"};
+// A derived record whose base record is one child element of this tag
+// instead of attributes and children of the record's own element: written
+// first and guarded (a failed base write fails the record's write, the child
+// is not appended); read straight into the record, its result not looked at;
+// a missing child fails the read without a message. kv::order places it by
+// its tag.
+constexpr RegistryOpt baseChild(const char* tag) { return RegistryOpt{nullptr, false, tag, "kv::baseChild"}; }
 } // namespace kv
 
 namespace kv::rec
@@ -123,7 +144,10 @@ struct RegistryFacts
 {
     const char* elementName;
     bool noMapper;
-    // The first option there that is no registry fact, as written (a record
+    // The tag of the base record's child element (kv::baseChild); null when
+    // the base record's fields are written into the record's own element.
+    const char* baseChild = nullptr;
+    // The first option there that is no header fact, as written (a record
     // option, refused: it belongs in KV_RECORD_IMPL); null when there is none.
     const char* recordOption = nullptr;
 };
@@ -158,6 +182,8 @@ constexpr RegistryFacts registryFacts(const char* className, const O&... options
         if constexpr (std::is_same_v<std::remove_cvref_t<decltype(o)>, RegistryOpt>) {
             if (o.elementName != nullptr)
                 facts.elementName = o.elementName;
+            if (o.baseChild != nullptr)
+                facts.baseChild = o.baseChild;
             facts.noMapper = facts.noMapper || o.noMapper;
         } else if (facts.recordOption == nullptr) {
             facts.recordOption = optionLabel(o);
@@ -201,13 +227,33 @@ constexpr Text<N> textOf(const char* text)
 }
 // The text of a constant C string (null: empty) as a template argument.
 #define KV_REC_TEXT(text) ::kv::rec::textOf<::kv::rec::textLength(text) + 1>(text)
+// "scope::name" of two constant C strings (both null: empty).
+template <std::size_t N>
+constexpr Text<N> qualifiedTextOf(const char* scope, const char* name)
+{
+    Text<N> t;
+    if (scope == nullptr && name == nullptr)
+        return t;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < textLength(scope); ++i)
+        t.c[n++] = scope[i];
+    t.c[n++] = ':';
+    t.c[n++] = ':';
+    for (std::size_t i = 0; i < textLength(name); ++i)
+        t.c[n++] = name[i];
+    return t;
+}
+#define KV_REC_QUALIFIED_TEXT(scope, name)                                                                   \
+    ::kv::rec::qualifiedTextOf<::kv::rec::textLength(scope) + ::kv::rec::textLength(name) +                  \
+                               ((scope) == nullptr && (name) == nullptr ? 1 : 3)>(scope, name)
 
 // A record option in KV_RECORD / KV_RECORD_BEGIN.
 template <Text Record, Text Option>
 struct RecordOptionInHeader
 {
     static_assert(Option.c[0] == '\0', "record options go after the field list of KV_RECORD_IMPL, not in the "
-                                       "record's header: KV_RECORD takes only kv::element and kv::noMapper");
+                                       "record's header: KV_RECORD takes only kv::element, kv::noMapper and "
+                                       "kv::baseChild");
 };
 
 // Accessor shapes: numbers and bools by value, fixed texts as C strings with a
@@ -245,6 +291,12 @@ struct Access<FixedText<N>>
 
 #define KV_REC_MEMBER_(Type, Name, ...) Type m_##Name;
 
+// A field as written: its type, its name and its options as text. The
+// options are not evaluated here (kv::custom names functions that only the
+// record's own source file declares); the engine reads the names they give
+// from the text (RecordImpl.h, FieldsAsWritten).
+#define KV_REC_AS_WRITTEN_(Type, Name, ...) Reader::template field<Type>(#Name, "" #__VA_ARGS__),
+
 // A field's accessors, unless its options start with KV_OWN_ACCESSORS. The
 // first option is pasted onto KV_REC_PROBE_ before it is expanded: only the
 // marker makes a parenthesised probe.
@@ -271,7 +323,7 @@ struct Access<FixedText<N>>
         return ::kv::rec::Access<Type>::set(m_##Name, value);                        \
     }
 
-// Only registry facts after the field list of a header (a record declared
+// Only header facts after the field list of a header (a record declared
 // with none pays nothing for the check).
 #define KV_REC_HEADER_OPTIONS_CHECK_(Name)                                           \
     static_assert(sizeof(::kv::rec::RecordOptionInHeader<                            \
@@ -289,7 +341,13 @@ struct Access<FixedText<N>>
     public:                                                                          \
         static constexpr ::kv::rec::RegistryFacts kRegistryFacts =                   \
             ::kv::rec::registryFacts(#Name __VA_OPT__(, ) __VA_ARGS__);              \
-        __VA_OPT__(KV_REC_HEADER_OPTIONS_CHECK_(Name))                  \
+        __VA_OPT__(KV_REC_HEADER_OPTIONS_CHECK_(Name))                               \
+        /* The field list as written, for the sources of derived records. */       \
+        template <class Reader>                                                      \
+        static constexpr auto kvFieldsAsWritten()                                    \
+        {                                                                            \
+            return Reader::list(FIELDS(KV_REC_AS_WRITTEN_) Reader::end());          \
+        }                                                                            \
         static constexpr int kTypeId = TypeId;                                       \
         static constexpr const char* kClassName = #Name;                             \
         static constexpr const char* kElementName = kRegistryFacts.elementName;      \

@@ -353,6 +353,20 @@ template <class M>
 inline void applyOption(FieldDesc&, const OwnAccessorsOpt&)
 {
 }
+// Record options and header facts written after a field are refused by the
+// record's verdict; here they change nothing.
+template <class M>
+inline void applyOption(FieldDesc&, const RegistryOpt&)
+{
+}
+template <class M>
+inline void applyOption(FieldDesc&, const CapabilityCodecOpt&)
+{
+}
+template <class M, std::size_t N>
+inline void applyOption(FieldDesc&, const OrderOpt<N>&)
+{
+}
 template <class M, class V>
 void applyOption(FieldDesc& d, const DefOpt<V>& o)
 {
@@ -524,7 +538,14 @@ enum class RecordProblem
     ChildTagTwice,           // two children of one element under one tag
     OrderUnknownName,        // kv::order names something the record does not have
     OrderIncomplete,         // kv::order leaves something out or names it twice
+    HeaderOptionElsewhere,   // a header fact (kv::element, kv::noMapper, kv::baseChild) after a field or in
+                             // KV_RECORD_IMPL
+    OtherFieldList,          // KV_RECORD_IMPL maps another field list than the header declares
+    NotAsWritten,            // a field's names read from its header's text differ from what its options give
+    BaseAttributeName,       // an attribute under the name of an attribute of the base record
+    BaseChildTag,            // a child under the tag of a child of the base record
 };
+static_assert(ToHeader == RegistryOpt::to);
 
 // Where a field is written in the record's element.
 enum class Place : std::uint8_t
@@ -550,6 +571,22 @@ struct FieldFact
     RecordProblem problem = RecordProblem::None;  // of the field alone
     const char* option = nullptr;                 // a misplaced option, as written
 };
+// Where a field of type M is written, from its options.
+template <class M>
+constexpr Place placeOf(const FieldFacts& f)
+{
+    const unsigned target = fieldTarget<M>(f);
+    if (f.s.unmapped == Tri::Yes)
+        return Place::None;
+    if (f.custom)
+        return Place::Custom;
+    if (f.s.capability != nullptr)
+        return Place::CapabilityChild;
+    if (target == ToAttribute || target == ToCsv)
+        return Place::Attribute;
+    return target != ToOther ? Place::Child : Place::None;
+}
+
 template <class M, class... O>
 constexpr FieldFact fieldFact(const char* name, const O&... options)
 {
@@ -557,22 +594,14 @@ constexpr FieldFact fieldFact(const char* name, const O&... options)
     FieldFact fact{name,        f.s.name != nullptr ? f.s.name : name, f.s.capability, f.s.capRole,
                    valueTypeOf<M>() == ValueType::Float, f.custom, f.s.mappedWith};
     const unsigned target = fieldTarget<M>(f);
-    if (f.s.unmapped == Tri::Yes)
-        fact.place = Place::None;
-    else if (f.custom)
-        fact.place = Place::Custom;
-    else if (f.s.capability != nullptr)
-        fact.place = Place::CapabilityChild;
-    else if (target == ToAttribute || target == ToCsv)
-        fact.place = Place::Attribute;
-    else if (target != ToOther)
-        fact.place = Place::Child;
+    fact.place = placeOf<M>(f);
     // Every option applies to a field of its kind; the first that does not is named.
     [[maybe_unused]] const auto misplaced = [&fact, target](const auto& option) {
         if (fact.option == nullptr && (targetsOf(option) & target) == 0) {
             fact.option = optionLabel(option);
-            fact.problem = targetsOf(option) == ToRecord ? RecordProblem::RecordOptionAtField
-                                                         : RecordProblem::FieldOptionMisplaced;
+            fact.problem = targetsOf(option) == ToRecord   ? RecordProblem::RecordOptionAtField
+                           : targetsOf(option) == ToHeader ? RecordProblem::HeaderOptionElsewhere
+                                                           : RecordProblem::FieldOptionMisplaced;
         }
     };
     if (!fieldIsValid<M>(f)) {
@@ -585,15 +614,20 @@ constexpr FieldFact fieldFact(const char* name, const O&... options)
     return fact;
 }
 
-// The first record option that does not apply to a record, as written; null
-// when all apply.
-template <class... O>
-constexpr const char* misplacedRecordOption(const O&... options)
+// The first record option that does not apply to a record, as written (null
+// when all apply), and whether it is a fact of the record's header.
+struct MisplacedOption
 {
-    const char* first = nullptr;
+    const char* label = nullptr;
+    bool headerFact = false;
+};
+template <class... O>
+constexpr MisplacedOption misplacedRecordOption(const O&... options)
+{
+    MisplacedOption first{};
     [[maybe_unused]] const auto note = [&first](const auto& option) {
-        if (first == nullptr && (targetsOf(option) & ToRecord) == 0)
-            first = optionLabel(option);
+        if (first.label == nullptr && (targetsOf(option) & ToRecord) == 0)
+            first = {optionLabel(option), targetsOf(option) == ToHeader};
     };
     (note(options), ...);
     return first;
@@ -610,6 +644,209 @@ constexpr bool sameName(const char* a, const char* b)
     return *a == *b;
 }
 
+// ---- a field list as written in a header ----------------------------------------------------
+// The source file of a derived record cannot evaluate its base record's field
+// options (kv::custom names functions that only the base's source declares),
+// so it reads the names they give from their text: the header keeps each
+// field as its type, its name and its options as written
+// (RecordDecl.h, kvFieldsAsWritten). The reading knows the options that
+// change a name or a place: kv::name("..."), kv::csv, kv::unmapped,
+// kv::mappedWith, kv::custom and the capability options (kv::capEnable("...")
+// and the others); it skips every other option. The base's own source file
+// checks that the reading gives what the options give (RecordProblem::NotAsWritten).
+
+// A field read from its text: where it is written and under which name.
+struct WrittenField
+{
+    const char* name = nullptr;  // null: the end of the list
+    std::string_view tag{};
+    std::string_view capability{};
+    Place place = Place::None;
+};
+
+namespace written
+{
+constexpr bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+constexpr std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+// The first string literal of an option's text, without its quotes; the
+// text between the quotes as it stands (a name holds no escapes).
+constexpr std::string_view firstLiteral(std::string_view option)
+{
+    const std::size_t open = option.find('"');
+    if (open == std::string_view::npos)
+        return {};
+    const std::size_t close = option.find('"', open + 1);
+    if (close == std::string_view::npos)
+        return {};
+    return option.substr(open + 1, close - open - 1);
+}
+// Whether an option's text is a call of `head` (the head followed by its
+// argument list) or, with `bare`, the head alone.
+constexpr bool isOption(std::string_view option, std::string_view head, bool bare)
+{
+    if (option.starts_with("::"))
+        option.remove_prefix(2);
+    if (!option.starts_with(head))
+        return false;
+    const std::string_view rest = trimmed(option.substr(head.size()));
+    return bare ? rest.empty() : rest.starts_with("(");
+}
+// Calls `each` with every option of a field's options text: the pieces
+// between commas outside brackets, string and character literals.
+template <class Each>
+constexpr void forEachOption(std::string_view text, Each&& each)
+{
+    int depth = 0;
+    char quote = '\0';
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote != '\0') {
+            if (c == '\\')
+                ++i;
+            else if (c == quote)
+                quote = '\0';
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '(' || c == '[' || c == '{') {
+            ++depth;
+        } else if (c == ')' || c == ']' || c == '}') {
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            each(trimmed(text.substr(start, i - start)));
+            start = i + 1;
+        }
+    }
+    const std::string_view last = trimmed(text.substr(start));
+    if (!last.empty())
+        each(last);
+}
+inline constexpr std::string_view kCapabilityHeads[] = {"kv::capEnable", "kv::capMin",     "kv::capMax",
+                                                        "kv::capUnit",   "kv::capEdgeNum", "kv::capMaxRegionNum"};
+} // namespace written
+
+// The reader that a record's kvFieldsAsWritten is instantiated with.
+struct FieldsAsWritten
+{
+    template <class M>
+    static constexpr WrittenField field(const char* name, const char* options)
+    {
+        WrittenField out{name, name};
+        bool unmapped = false;
+        bool custom = false;
+        bool csv = false;
+        written::forEachOption(options, [&](std::string_view option) {
+            if (written::isOption(option, "kv::name", false))
+                out.tag = written::firstLiteral(option);
+            else if (written::isOption(option, "kv::csv", true))
+                csv = true;
+            else if (written::isOption(option, "kv::unmapped", true) ||
+                     written::isOption(option, "kv::mappedWith", false))
+                unmapped = true;
+            else if (written::isOption(option, "kv::custom", false))
+                custom = true;
+            for (std::string_view head : written::kCapabilityHeads)
+                if (written::isOption(option, head, false))
+                    out.capability = written::firstLiteral(option);
+        });
+        // The place as the options would give it (placeOf), from what was read.
+        FieldFacts f{};
+        f.s.unmapped = unmapped ? Tri::Yes : Tri::Unset;
+        f.s.csv = csv ? Tri::Yes : Tri::Unset;
+        f.s.capability = out.capability.empty() ? nullptr : "";
+        f.custom = custom;
+        out.place = placeOf<M>(f);
+        return out;
+    }
+    static constexpr WrittenField end() { return {}; }
+    template <class... F>
+    static constexpr std::array<WrittenField, sizeof...(F)> list(const F&... fields)
+    {
+        return {fields...};
+    }
+};
+
+// A name that a derived record's element already holds through its base
+// records: an attribute or a child (a capability child by its tag), and the
+// field it comes from (a base child: "kv::baseChild").
+struct InheritedName
+{
+    const char* record = nullptr;
+    const char* field = nullptr;
+    std::string_view name{};
+    bool child = false;
+};
+
+// A derived record (not of BaseDomain itself) of the record engine.
+template <class T>
+inline constexpr bool kDerivedRecord = [] {
+    if constexpr (requires { typename T::BaseRecord; T::BaseRecord::kRegistryFacts; })
+        return !std::is_same_v<typename T::BaseRecord, BaseDomain>;
+    else
+        return false;
+}();
+
+template <class B>
+constexpr auto namesAbove();
+
+// The names of record B's element: its fields', then those of its base
+// (the base's fields, or the base child's tag).
+template <class B>
+constexpr auto elementNames()
+{
+    constexpr auto fields = B::template kvFieldsAsWritten<FieldsAsWritten>();
+    constexpr auto above = namesAbove<B>();
+    constexpr std::size_t own = [&] {
+        std::size_t n = 0;
+        for (const WrittenField& f : fields)
+            n += f.place == Place::Attribute || f.place == Place::Child || f.place == Place::CapabilityChild;
+        return n;
+    }();
+    std::array<InheritedName, own + above.size()> out{};
+    std::size_t n = 0;
+    for (const WrittenField& f : fields) {
+        if (f.place == Place::Attribute)
+            out[n++] = {B::kClassName, f.name, f.tag, false};
+        else if (f.place == Place::Child)
+            out[n++] = {B::kClassName, f.name, f.tag, true};
+        else if (f.place == Place::CapabilityChild)
+            out[n++] = {B::kClassName, f.name, f.capability, true};
+    }
+    for (const InheritedName& a : above)
+        out[n++] = a;
+    return out;
+}
+template <class B>
+constexpr auto namesAbove()
+{
+    if constexpr (!kDerivedRecord<B>)
+        return std::array<InheritedName, 0>{};
+    else if constexpr (B::kRegistryFacts.baseChild != nullptr)
+        return std::array<InheritedName, 1>{{{B::kClassName, "kv::baseChild", B::kRegistryFacts.baseChild, true}}};
+    else
+        return elementNames<typename B::BaseRecord>();
+}
+// The names that record T's element holds through its base records: none
+// when T is not derived or writes its base as a child element.
+template <class T>
+constexpr auto inheritedNames()
+{
+    if constexpr (!kDerivedRecord<T> || T::kRegistryFacts.baseChild != nullptr)
+        return std::array<InheritedName, 0>{};
+    else
+        return elementNames<typename T::BaseRecord>();
+}
+
 // A record's verdict: its first problem, the field it concerns (if any) and
 // the name (an option, a tag, an order entry).
 struct RecordVerdict
@@ -617,19 +854,41 @@ struct RecordVerdict
     RecordProblem problem = RecordProblem::None;
     const char* field = nullptr;
     const char* name = nullptr;
+    // The base record's field that the name belongs to already.
+    const char* baseRecord = nullptr;
+    const char* baseField = nullptr;
 };
 
-template <std::size_t F, std::size_t N>
+template <std::size_t F, std::size_t N, std::size_t W, std::size_t I>
 constexpr RecordVerdict recordVerdict(const std::array<FieldFact, F>& facts, const Settings& record,
                                       bool capabilityCodec, const std::array<const char*, N>& order,
-                                      const char* misplacedOption)
+                                      MisplacedOption misplacedOption, const std::array<WrittenField, W>& written,
+                                      const std::array<InheritedName, I>& inherited)
 {
     // Each field by itself, then the record's own options.
     for (std::size_t i = 0; facts[i].name != nullptr; ++i)
         if (facts[i].problem != RecordProblem::None)
             return {facts[i].problem, facts[i].name, facts[i].option};
-    if (misplacedOption != nullptr)
-        return {RecordProblem::RecordOptionMisplaced, nullptr, misplacedOption};
+    if (misplacedOption.label != nullptr)
+        return {misplacedOption.headerFact ? RecordProblem::HeaderOptionElsewhere
+                                           : RecordProblem::RecordOptionMisplaced,
+                nullptr, misplacedOption.label};
+    // The field list of the header is the one mapped here, and the names that
+    // derived records read from it as written are what the options give.
+    for (std::size_t i = 0; i < F && i < W; ++i) {
+        const FieldFact& f = facts[i];
+        const WrittenField& w = written[i];
+        if (f.name == nullptr || w.name == nullptr || !sameName(f.name, w.name)) {
+            if (f.name == nullptr && w.name == nullptr)
+                break;
+            return {RecordProblem::OtherFieldList, f.name != nullptr ? f.name : w.name, nullptr};
+        }
+        const bool same = f.place == w.place &&
+                          ((f.place != Place::Attribute && f.place != Place::Child) || std::string_view(f.tag) == w.tag) &&
+                          (f.place != Place::CapabilityChild || std::string_view(f.capability) == w.capability);
+        if (!same)
+            return {RecordProblem::NotAsWritten, f.name, nullptr};
+    }
     // Capability children: a codec, each value once, one kind of range.
     for (std::size_t i = 0; facts[i].name != nullptr; ++i) {
         const FieldFact& a = facts[i];
@@ -680,6 +939,19 @@ constexpr RecordVerdict recordVerdict(const std::array<FieldFact, F>& facts, con
                     return {RecordProblem::ChildTagTwice, b.name, tag};
             }
         }
+    }
+    // Nor an attribute or a child under a name that the element holds through
+    // its base records already.
+    for (std::size_t i = 0; facts[i].name != nullptr; ++i) {
+        const FieldFact& b = facts[i];
+        const bool attribute = b.place == Place::Attribute;
+        const char* name = attribute ? b.tag : childTag(b);
+        if (name == nullptr)
+            continue;
+        for (const InheritedName& a : inherited)
+            if (a.child != attribute && a.name == std::string_view(name))
+                return {attribute ? RecordProblem::BaseAttributeName : RecordProblem::BaseChildTag, b.name, name,
+                        a.record, a.field};
     }
     if constexpr (N == 0) {
         return {};
@@ -810,6 +1082,12 @@ constexpr void applyRecordOption(Spec& spec, const CapabilityCodecOpt& o)
 {
     spec.s.capabilityCodec = o.codec;
     spec.capabilityCodec = true;
+}
+// The facts of the record's header that its mapper follows.
+template <class Spec>
+constexpr void applyRecordOption(Spec& spec, const RegistryFacts& facts)
+{
+    spec.s.baseChild = facts.baseChild;
 }
 // A field option here is refused by the record's verdict; it changes nothing.
 template <class Spec, class O>
@@ -1020,16 +1298,19 @@ bool fieldsEqual(const T& a, const T& b)
     {                                                                                                                \
         using Self = Name;                                                                                           \
         static constexpr const char* kMapperName = #Name "Xml";                                                      \
-        static constexpr auto options = ::kv::rec::recordOptions(__VA_ARGS__);                                       \
+        static constexpr auto options = ::kv::rec::recordOptions(Name::kRegistryFacts __VA_OPT__(, ) __VA_ARGS__);    \
         static constexpr bool kBaseAsChild = options.s.baseChild != nullptr;                                         \
         static const ::kv::rec::RecordTable& table();                                                                \
         static constexpr auto kFacts = ::kv::rec::factList(FIELDS(KV_REC_FACT_)::kv::rec::FieldFact{});              \
+        static constexpr auto kWritten = Name::template kvFieldsAsWritten<::kv::rec::FieldsAsWritten>();             \
+        static constexpr auto kInherited = ::kv::rec::inheritedNames<Name>();                                        \
         static constexpr ::kv::rec::RecordVerdict kVerdict = ::kv::rec::recordVerdict(                               \
             kFacts, options.s, options.capabilityCodec, options.order,                                               \
-            ::kv::rec::misplacedRecordOption(__VA_ARGS__));                                                          \
+            ::kv::rec::misplacedRecordOption(__VA_ARGS__), kWritten, kInherited);                                    \
         /* The refusal of a declaration, instantiated with the problem, the field and the name it concerns */        \
-        /* so that the compiler's error shows them (GCC: "In instantiation of ...Refusal<...>"). */                  \
-        template <::kv::rec::RecordProblem P, ::kv::rec::Text Field, ::kv::rec::Text What>                           \
+        /* (and the base record's field that has the name) so that the compiler's error shows them */                \
+        /* (GCC: "In instantiation of ...Refusal<...>"). */                                                          \
+        template <::kv::rec::RecordProblem P, ::kv::rec::Text Field, ::kv::rec::Text What, ::kv::rec::Text BaseField> \
         struct Refusal                                                                                               \
         {                                                                                                            \
             using Problem = ::kv::rec::RecordProblem;                                                                \
@@ -1067,9 +1348,27 @@ bool fieldsEqual(const T& a, const T& b)
                           "Refusal's arguments)");                                                                   \
             static_assert(P != Problem::OrderIncomplete,                                                             \
                           "record " #Name ": kv::order must name every field (a capability child by its tag) once"); \
+            static_assert(P != Problem::HeaderOptionElsewhere,                                                       \
+                          "record " #Name ": kv::element, kv::noMapper and kv::baseChild go after the field list of "\
+                          "KV_RECORD in the record's header, not in KV_RECORD_IMPL or after a field (the option: "   \
+                          "Refusal's arguments)");                                                                   \
+            static_assert(P != Problem::OtherFieldList,                                                              \
+                          "record " #Name ": KV_RECORD_IMPL maps another field list than the record's header "       \
+                          "declares (the first field that differs: Refusal's arguments)");                           \
+            static_assert(P != Problem::NotAsWritten,                                                                \
+                          "record " #Name ": a field's names as written in the header are not what its options "     \
+                          "give; records derived from it read them from there: write kv::name, kv::csv, "            \
+                          "kv::unmapped, kv::mappedWith, kv::custom and the capability options in the field list "   \
+                          "itself, names as plain string literals (the field: Refusal's arguments)");                \
+            static_assert(P != Problem::BaseAttributeName,                                                           \
+                          "record " #Name ": a field has the name of an attribute that its base record writes into " \
+                          "the same element (the field, the name and the base's field: Refusal's arguments)");      \
+            static_assert(P != Problem::BaseChildTag,                                                                \
+                          "record " #Name ": a field has the tag of a child that its base record writes into the "   \
+                          "same element (the field, the tag and the base's field: Refusal's arguments)");           \
         };                                                                                                           \
-        static_assert(sizeof(Refusal<kVerdict.problem, KV_REC_TEXT(kVerdict.field),                                  \
-                                     KV_REC_TEXT(kVerdict.name)>) != 0);                                             \
+        static_assert(sizeof(Refusal<kVerdict.problem, KV_REC_TEXT(kVerdict.field), KV_REC_TEXT(kVerdict.name),      \
+                                     KV_REC_QUALIFIED_TEXT(kVerdict.baseRecord, kVerdict.baseField)>) != 0);         \
     };                                                                                                               \
     const ::kv::rec::RecordTable& kv::rec::RecordMeta<Name>::table()                                                 \
     {                                                                                                                \

@@ -96,6 +96,7 @@ struct Settings
     Tri missingAsFailure = Tri::Unset;  // a missing child also takes the failure path
     Tri wrapperRequired = Tri::Unset;   // value list: a missing wrapper fails, one without items keeps
     const char* baseChild = nullptr;    // record level: the base record as a child element of this tag
+                                        // (from the header's kv::baseChild)
     const char* capability = nullptr;   // the capability child element the field is a value of
     CapRole capRole = CapRole::None;    // which value of it
     const CapabilityCodec* capabilityCodec = nullptr;  // record level: writes and reads capability children
@@ -146,6 +147,8 @@ inline constexpr unsigned ToChild = 8u;      // a nested record (child element)
 inline constexpr unsigned ToList = 16u;      // a nested list of records
 inline constexpr unsigned ToOther = 32u;     // a field of another type (mapped by hand)
 inline constexpr unsigned ToRecord = 64u;    // the record (options of KV_RECORD_IMPL)
+inline constexpr unsigned ToHeader = 128u;   // the record's header only (kv::element, kv::noMapper,
+                                             // kv::baseChild: RecordDecl.h)
 inline constexpr unsigned ToAnyField = ToAttribute | ToCsv | ToValues | ToChild | ToList | ToOther;
 inline constexpr unsigned ToChildren = ToValues | ToChild | ToList;
 
@@ -364,15 +367,8 @@ inline constexpr Option strictWrite{{.strictWrite = Tri::Yes}, rec::ToRecord, "k
 // Strict reader and strict writer at once.
 inline constexpr Option strictReadWrite{{.missing = Missing::Fail, .msg = Msg::Named, .strictWrite = Tri::Yes},
                                         rec::ToRecord, "kv::strictReadWrite"};
-// A derived record whose base record is one child element of this tag
-// instead of attributes of its own element: written first and guarded (a
-// failed base write fails the record's write, the child is not appended);
-// read straight into the record, its result not looked at; a missing child
-// fails the read without a message. kv::order places it by its tag.
-constexpr Option baseChild(const char* tag)
-{
-    return Option{{.baseChild = tag}, rec::ToRecord, "kv::baseChild"};
-}
+// (A base record as a child element, kv::baseChild, is stated in the
+// record's header: RecordDecl.h.)
 // The writer and reader of the record's capability child elements.
 constexpr rec::CapabilityCodecOpt capabilityCodec(const rec::CapabilityCodec* codec)
 {

@@ -14,4 +14,4 @@
     F(bool, IsGetDetail)        \
     F(std::vector<AbnormalSpeedRegionParam>, AbnormalSpeedRegionParamList, kv::failIfMissing, kv::propagateFailure)
 
-KV_RECORD(AbnormalSpeedParam, IntelligentEvent, 2002, KV_AbnormalSpeedParam_FIELDS)
+KV_RECORD(AbnormalSpeedParam, IntelligentEvent, 2002, KV_AbnormalSpeedParam_FIELDS, kv::baseChild("IntelligentEvent"))

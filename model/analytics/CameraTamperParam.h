@@ -7,4 +7,4 @@
 
 #define KV_CameraTamperParam_FIELDS(F) F(int32_t, MinTime)
 
-KV_RECORD(CameraTamperParam, IntelligentEvent, 2038, KV_CameraTamperParam_FIELDS)
+KV_RECORD(CameraTamperParam, IntelligentEvent, 2038, KV_CameraTamperParam_FIELDS, kv::baseChild("IntelligentEvent"))

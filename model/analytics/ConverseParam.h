@@ -14,4 +14,4 @@
     F(bool, IsGetDetail)        \
     F(std::vector<ConverseRegionParam>, ConverseRegionParamList, kv::failIfMissing, kv::propagateFailure)
 
-KV_RECORD(ConverseParam, IntelligentEvent, 2007, KV_ConverseParam_FIELDS)
+KV_RECORD(ConverseParam, IntelligentEvent, 2007, KV_ConverseParam_FIELDS, kv::baseChild("IntelligentEvent"))

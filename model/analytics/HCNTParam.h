@@ -16,4 +16,4 @@
     F(bool, IsGetDetail)        \
     F(std::vector<HCNTRegionParam>, HCNTRegionParamList, kv::failIfMissing, kv::propagateFailure)
 
-KV_RECORD(HCNTParam, IntelligentEvent, 2043, KV_HCNTParam_FIELDS)
+KV_RECORD(HCNTParam, IntelligentEvent, 2043, KV_HCNTParam_FIELDS, kv::baseChild("IntelligentEvent"))

@@ -21,7 +21,7 @@ KV_RECORD_IMPL(HCNTAbility, KV_HCNTAbility_FIELDS, kv::strict,
                kv::capabilityCodec(&IntelligenceAnalyseAbilityXml::kCapabilityCodec),
                kv::order("LibId", "enable", "Region", "DetailGet", "TriggerDirection", "MaxHCNT"))
 KV_RECORD_IMPL(HCNTRegionParam, KV_HCNTRegionParam_FIELDS, kv::strictReadWrite)
-KV_RECORD_IMPL(HCNTParam, KV_HCNTParam_FIELDS, kv::strictReadWrite, kv::baseChild("IntelligentEvent"),
+KV_RECORD_IMPL(HCNTParam, KV_HCNTParam_FIELDS, kv::strictReadWrite,
                kv::order("SaveInterval", "MAXHCount", "IsGetDetail", "IntelligentEvent", "HCNTRegionParamList"))
 KV_RECORD_IMPL(HCNTQueryCondition, KV_HCNTQueryCondition_FIELDS, kv::strict)
 KV_RECORD_IMPL(HCNTItem, KV_HCNTItem_FIELDS, kv::strict)

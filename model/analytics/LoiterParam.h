@@ -14,4 +14,4 @@
     F(bool, IsGetDetail)        \
     F(std::vector<LoiterRegionParam>, LoiterRegionParamList, kv::failIfMissing, kv::propagateFailure)
 
-KV_RECORD(LoiterParam, IntelligentEvent, 2010, KV_LoiterParam_FIELDS)
+KV_RECORD(LoiterParam, IntelligentEvent, 2010, KV_LoiterParam_FIELDS, kv::baseChild("IntelligentEvent"))

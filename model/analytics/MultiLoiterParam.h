@@ -14,4 +14,4 @@
     F(bool, IsGetDetail)        \
     F(std::vector<MultiLoiterRegionParam>, MultiLoiterRegionParamList, kv::failIfMissing, kv::propagateFailure)
 
-KV_RECORD(MultiLoiterParam, IntelligentEvent, 2013, KV_MultiLoiterParam_FIELDS)
+KV_RECORD(MultiLoiterParam, IntelligentEvent, 2013, KV_MultiLoiterParam_FIELDS, kv::baseChild("IntelligentEvent"))

@@ -14,4 +14,4 @@
     F(bool, IsGetDetail)        \
     F(std::vector<MultiTripWireRegionParam>, MultiTripWireRegionParamList, kv::failIfMissing, kv::propagateFailure)
 
-KV_RECORD(MultiTripWireParam, IntelligentEvent, 2016, KV_MultiTripWireParam_FIELDS)
+KV_RECORD(MultiTripWireParam, IntelligentEvent, 2016, KV_MultiTripWireParam_FIELDS, kv::baseChild("IntelligentEvent"))

@@ -14,4 +14,4 @@
     F(bool, IsGetDetail)        \
     F(std::vector<NoParkingRegionParam>, NoParkingRegionParamList, kv::failIfMissing, kv::propagateFailure)
 
-KV_RECORD(NoParkingParam, IntelligentEvent, 2019, KV_NoParkingParam_FIELDS)
+KV_RECORD(NoParkingParam, IntelligentEvent, 2019, KV_NoParkingParam_FIELDS, kv::baseChild("IntelligentEvent"))

@@ -14,4 +14,4 @@
     F(bool, IsGetDetail)        \
     F(std::vector<ObjLeftRegionParam>, ObjLeftRegionParamList, kv::failIfMissing, kv::propagateFailure)
 
-KV_RECORD(ObjLeftParam, IntelligentEvent, 2022, KV_ObjLeftParam_FIELDS)
+KV_RECORD(ObjLeftParam, IntelligentEvent, 2022, KV_ObjLeftParam_FIELDS, kv::baseChild("IntelligentEvent"))

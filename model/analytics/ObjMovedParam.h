@@ -14,4 +14,4 @@
     F(bool, IsGetDetail)        \
     F(std::vector<ObjMovedRegionParam>, ObjMovedRegionParamList, kv::failIfMissing, kv::propagateFailure)
 
-KV_RECORD(ObjMovedParam, IntelligentEvent, 2024, KV_ObjMovedParam_FIELDS)
+KV_RECORD(ObjMovedParam, IntelligentEvent, 2024, KV_ObjMovedParam_FIELDS, kv::baseChild("IntelligentEvent"))

@@ -14,4 +14,4 @@
     F(bool, IsGetDetail)        \
     F(std::vector<PerimeterRegionParam>, PerimeterRegionParamList, kv::failIfMissing, kv::propagateFailure)
 
-KV_RECORD(PerimeterParam, IntelligentEvent, 2028, KV_PerimeterParam_FIELDS)
+KV_RECORD(PerimeterParam, IntelligentEvent, 2028, KV_PerimeterParam_FIELDS, kv::baseChild("IntelligentEvent"))

@@ -23,7 +23,7 @@
         : kv::rec::ConstructPreset<Name, &IntelligentEvent::setSourceType, SourceType>             \
     {                                                                                              \
     };                                                                                             \
-    KV_RECORD_IMPL(Name, KV_##Name##_FIELDS, kv::strictReadWrite, kv::baseChild("IntelligentEvent"))
+    KV_RECORD_IMPL(Name, KV_##Name##_FIELDS, kv::strictReadWrite)
 
 KV_ANALYTICS_RULE(PerimeterParam, 8)
 KV_ANALYTICS_RULE(TripWireParam, 9)

@@ -7,4 +7,4 @@
 
 #define KV_SignalBadParam_FIELDS(F) F(bool, IsGetDetail)
 
-KV_RECORD(SignalBadParam, IntelligentEvent, 2034, KV_SignalBadParam_FIELDS)
+KV_RECORD(SignalBadParam, IntelligentEvent, 2034, KV_SignalBadParam_FIELDS, kv::baseChild("IntelligentEvent"))

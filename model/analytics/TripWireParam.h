@@ -14,4 +14,4 @@
     F(bool, IsGetDetail)        \
     F(std::vector<TripWireRegionParam>, TripWireRegionParamList, kv::failIfMissing, kv::propagateFailure)
 
-KV_RECORD(TripWireParam, IntelligentEvent, 2031, KV_TripWireParam_FIELDS)
+KV_RECORD(TripWireParam, IntelligentEvent, 2031, KV_TripWireParam_FIELDS, kv::baseChild("IntelligentEvent"))

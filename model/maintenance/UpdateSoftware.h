@@ -7,17 +7,15 @@
 
 #include "RecordDecl.h"
 
-// The fields in mapping order. The class declares them itself (below) because
-// two of its setters are not plain ones; the mapper is generated from this
-// list as for every record.
-#define KV_UpdateSoftware_FIELDS(F) \
-    F(std::string, FilePath)        \
-    F(int32_t, Percent)             \
-    F(int32_t, Status)              \
-    F(int32_t, Flag)
-#define KV_UpdateSoftware_OWN_FIELDS(F)
+// The fields in mapping order; the class writes their accessors itself
+// (below) because two of its setters are not plain ones.
+#define KV_UpdateSoftware_FIELDS(F)               \
+    F(std::string, FilePath, KV_OWN_ACCESSORS)    \
+    F(int32_t, Percent, KV_OWN_ACCESSORS)         \
+    F(int32_t, Status, KV_OWN_ACCESSORS)          \
+    F(int32_t, Flag, KV_OWN_ACCESSORS)
 
-KV_RECORD_BEGIN(UpdateSoftware, BaseDomain, 5152, KV_UpdateSoftware_OWN_FIELDS)
+KV_RECORD_BEGIN(UpdateSoftware, BaseDomain, 5152, KV_UpdateSoftware_FIELDS)
     // A copy of the path.
     std::string getFilePath() const { return m_FilePath; }
     void setFilePath(const std::string& path) { m_FilePath = path; }
@@ -29,10 +27,4 @@ KV_RECORD_BEGIN(UpdateSoftware, BaseDomain, 5152, KV_UpdateSoftware_OWN_FIELDS)
     int32_t getFlag() const noexcept { return m_Flag; }
     // 1, 2, 3 and 4 are kept; every other value stores 0.
     void setFlag(int32_t flag) noexcept;
-
-private:
-    std::string m_FilePath;
-    int32_t m_Percent;
-    int32_t m_Status;
-    int32_t m_Flag;
 KV_RECORD_END(UpdateSoftware)

@@ -186,21 +186,16 @@ bool EngHandXml::readListElement(const TiXmlElement& e, std::vector<EngHand>& re
     return kv::rec::readListOf(e, records);
 }
 
-// A record whose setters have logic of their own: it declares its members and
-// accessors itself and has the engine store what it reads through them.
-#define KV_EngClamped_FIELDS(F) \
-    F(int32_t, Percent)         \
-    F(std::string, Label)
-#define KV_EngClamped_OWN_FIELDS(F)
-KV_RECORD_BEGIN(EngClamped, BaseDomain, 90092, KV_EngClamped_OWN_FIELDS)
+// A record whose setters have logic of their own: it writes its accessors
+// itself and has the engine store what it reads through them.
+#define KV_EngClamped_FIELDS(F)               \
+    F(int32_t, Percent, KV_OWN_ACCESSORS)     \
+    F(std::string, Label, KV_OWN_ACCESSORS)
+KV_RECORD_BEGIN(EngClamped, BaseDomain, 90092, KV_EngClamped_FIELDS)
     int32_t getPercent() const { return m_Percent; }
     void setPercent(int32_t p) { m_Percent = p < 0 ? 0 : (p > 100 ? 100 : p); }
     const std::string& getLabel() const { return m_Label; }
     void setLabel(const std::string& l) { m_Label = "[" + l + "]"; }
-
-private:
-    int32_t m_Percent;
-    std::string m_Label;
 KV_RECORD_END(EngClamped)
 KV_RECORD_IMPL(EngClamped, KV_EngClamped_FIELDS, kv::viaSetter)
 
@@ -938,14 +933,14 @@ TEST(RecordEngineAdditions, StrictValueLists)
 // set) as the base of records that write it as the child "Base": first by
 // default, or where kv::order puts it.
 #define KV_EngBaseChild_FIELDS(F) F(int32_t, Own, kv::strict)
-KV_RECORD(EngBaseChild, EngChild, 90096, KV_EngBaseChild_FIELDS)
-KV_RECORD_IMPL(EngBaseChild, KV_EngBaseChild_FIELDS, kv::baseChild("Base"))
+KV_RECORD(EngBaseChild, EngChild, 90096, KV_EngBaseChild_FIELDS, kv::baseChild("Base"))
+KV_RECORD_IMPL(EngBaseChild, KV_EngBaseChild_FIELDS)
 
 #define KV_EngBaseLater_FIELDS(F)  \
     F(int32_t, Own, kv::strict)    \
     F(std::vector<EngChild>, Items, kv::failIfMissing)
-KV_RECORD(EngBaseLater, EngChild, 90097, KV_EngBaseLater_FIELDS)
-KV_RECORD_IMPL(EngBaseLater, KV_EngBaseLater_FIELDS, kv::baseChild("Base"), kv::order("Own", "Base", "Items"))
+KV_RECORD(EngBaseLater, EngChild, 90097, KV_EngBaseLater_FIELDS, kv::baseChild("Base"))
+KV_RECORD_IMPL(EngBaseLater, KV_EngBaseLater_FIELDS, kv::order("Own", "Base", "Items"))
 
 namespace
 {
