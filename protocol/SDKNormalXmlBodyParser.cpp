@@ -1,5 +1,6 @@
 #include "SDKNormalXmlBodyParser.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -49,6 +50,26 @@ std::size_t saturated(std::size_t a, std::size_t b, std::size_t c) {
     if (b != 0 && a > (SIZE_MAX - c) / b) return SIZE_MAX;
     return a * b + c;
 }
+
+// A bound of the limits as a count: 0 stands for none of our own.
+std::size_t bounded(std::size_t bound) { return bound == 0 ? SIZE_MAX : bound; }
+
+// Tells, after the lines of a body's records, how many more the print gate
+// left out: when the decode ends, by return or by an exception.
+class LeftOutLine {
+public:
+    explicit LeftOutLine(const PrintGate& gate) : m_gate(gate) {}
+    LeftOutLine(const LeftOutLine&) = delete;
+    LeftOutLine& operator=(const LeftOutLine&) = delete;
+    ~LeftOutLine() {
+        if (m_gate.leftOut() != 0)
+            std::printf("SDKNormalXmlBodyParser::parseCommandBody left out %zu more lines of the body's records\n",
+                        m_gate.leftOut());
+    }
+
+private:
+    const PrintGate& m_gate;
+};
 
 }  // namespace
 
@@ -137,20 +158,22 @@ bool SDKNormalXmlBodyParser::parseCommandBody(ByteBuffer& in, CommandBodyList& b
     // What decoding may hold: the parsed tree, the text's copies (the padded
     // one that is parsed, and the strings of the tree, whose blocks can take
     // twice their text) and the records.
-    const std::size_t budget = saturated(text.size(), m_limits.memoryPerByte, m_limits.memoryFloor);
+    const std::size_t budget = m_limits.memoryPerByte == 0 && m_limits.memoryFloor == 0
+                                   ? SIZE_MAX
+                                   : saturated(text.size(), m_limits.memoryPerByte, m_limits.memoryFloor);
     const std::size_t textCopies = saturated(text.size(), 3, 0);
     if (textCopies >= budget) return refuse(BodyRefusal::Memory, budget, text.size());
     kv::xmltext::ShapeLimits shapeLimits;
     // Beyond the bound of every parse (or 0): that bound, which is then the
     // one a body passes.
-    const int maxDepth = m_limits.maxDepth > 0 && m_limits.maxDepth <= DomainXmlNode::kMaxDepth
-                             ? m_limits.maxDepth
-                             : DomainXmlNode::kMaxDepth;
-    shapeLimits.maxDepth = maxDepth;
+    const auto parseBound = static_cast<std::size_t>(DomainXmlNode::kMaxDepth);
+    const std::size_t maxDepth = std::min(bounded(m_limits.maxDepth), parseBound);
+    shapeLimits.maxDepth = static_cast<int>(maxDepth);
+    // The shape's walk takes 0 as no bound, as the limits do.
     shapeLimits.maxElements = m_limits.maxElements;
     shapeLimits.maxAttributes = m_limits.maxAttributesPerElement;
     shapeLimits.maxChildren = m_limits.maxListItems;
-    shapeLimits.maxTreeBytes = budget - textCopies;
+    shapeLimits.maxTreeBytes = budget == SIZE_MAX ? 0 : budget - textCopies;
 
     // The root's name and its Version are not checked; the declaration is optional.
     SafePointer<DomainXmlNode> root;
@@ -166,7 +189,7 @@ bool SDKNormalXmlBodyParser::parseCommandBody(ByteBuffer& in, CommandBodyList& b
         case kv::xmltext::ShapeBound::TreeBytes:
             return refuse(BodyRefusal::Memory, budget, text.size());
         case kv::xmltext::ShapeBound::Depth:
-            return refuse(BodyRefusal::Depth, static_cast<std::size_t>(maxDepth), text.size());
+            return refuse(BodyRefusal::Depth, maxDepth, text.size());
         default:
             return false;  // not XML
         }
@@ -175,14 +198,14 @@ bool SDKNormalXmlBodyParser::parseCommandBody(ByteBuffer& in, CommandBodyList& b
     // The root's children are read in place; the records they make are
     // charged to what is left, and none is handed on before all are made.
     // What they print is bounded too: the lines left out are told after
-    // theirs, before a refusal's.
-    kv::rec::DecodeBudget records(budget - textCopies - shape.treeBytes);
+    // theirs, before a refusal's (or the exception that ends the decode).
+    kv::rec::DecodeBudget records(budget == SIZE_MAX ? SIZE_MAX : budget - textCopies - shape.treeBytes);
     CommandBodyList decoded;
     bool ok = true;
     bool overBudget = false;
-    std::size_t leftOut = 0;
     {
-        PrintGate gate(m_limits.maxPrintedLines);
+        PrintGate gate(bounded(m_limits.maxPrintedLines));
+        const LeftOutLine leftOut(gate);
         for (const TiXmlElement* child = root->element()->FirstChildElement(); child != nullptr;
              child = child->NextSiblingElement()) {
             const std::string& name = child->ValueStr();
@@ -200,11 +223,7 @@ bool SDKNormalXmlBodyParser::parseCommandBody(ByteBuffer& in, CommandBodyList& b
             if (overBudget || !ok) break;
             decoded.push_back(std::move(record));
         }
-        leftOut = gate.leftOut();
     }
-    if (leftOut != 0)
-        std::printf("SDKNormalXmlBodyParser::parseCommandBody left out %zu more lines of the body's records\n",
-                    leftOut);
     if (overBudget) return refuse(BodyRefusal::Memory, budget, text.size());
     // A record that does not read fails the body; those before it stay.
     body.insert(body.end(), std::make_move_iterator(decoded.begin()), std::make_move_iterator(decoded.end()));

@@ -22,6 +22,10 @@
 // records is made or handed on. The defaults accept every body that a device
 // sends (the largest are lists of a few thousand records); a 1 MB list of
 // host network records (about 5,500) decodes with room to spare.
+//
+// Every bound is a count of the same type, and 0 means the same for each: no
+// bound of our own (what the parser itself never exceeds still holds: 256
+// levels of nesting, DomainXmlNode::kMaxDepth).
 struct XmlBodyLimits
 {
     // Elements in the whole body, the root included.
@@ -33,7 +37,8 @@ struct XmlBodyLimits
     // the body.
     std::size_t maxListItems = 65536;
     // What decoding may hold at once (the parsed tree, the copies of the text
-    // and the records made), in bytes per byte of the body plus memoryFloor.
+    // and the records made), in bytes per byte of the body plus memoryFloor
+    // (a bound of 0, no bound of our own, only when both are 0).
     // It is reckoned before anything is made: the tree from the counts of the
     // text's elements, attributes and other nodes, every record at its size.
     // A list of host network records reckons about 12 per byte, the densest
@@ -47,9 +52,9 @@ struct XmlBodyLimits
     // depth: at 24 levels a body of nodes as dense as the reckoning of memory
     // allows costs about 2.5 times an ordinary one, at 255 about 8 times. The
     // deepest records reach level 11 (a list of records whose lists hold
-    // lists: 8 levels below the record's own element). 0, or more than the
-    // bound of every parse (DomainXmlNode::kMaxDepth), means that bound.
-    int maxDepth = 24;
+    // lists: 8 levels below the record's own element). More than the bound
+    // of every parse (DomainXmlNode::kMaxDepth) means that bound.
+    std::size_t maxDepth = 24;
     // Lines that the body's records may print while they decode (some print
     // one for every attribute they miss, whatever the trace level). After
     // them one line says how many more were left out. An empty record of

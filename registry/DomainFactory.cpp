@@ -7,15 +7,18 @@
 #include "DomainRegistry.h"
 #include "DomainTypeTable.h"
 #include "LogPrint.h"
+#include "PrintGate.h"
 
 namespace {
 
 // Source name under which this unit's trace lines can be filtered.
 constexpr const char* kTraceSource = ".\\DomainFactory";
 
+// The trace lines pass the print gate of a body being decoded (PrintGate.h),
+// like the lines of its records.
 BaseDomain* missing(const std::string& name)
 {
-    logPrint(3, kTraceSource, "DomainFactory not have Domain(%s)!! \n", name.c_str());
+    PrintGate::traceGated(3, kTraceSource, "DomainFactory not have Domain(%s)!! \n", name.c_str());
     return nullptr;
 }
 
@@ -68,8 +71,8 @@ bool getDomainName(int typeId, std::string& name)
 {
     const DomainTypeRow* row = findDomainTypeRow(typeId);
     if (row == nullptr) {
-        logPrint(3, kTraceSource, "[%s %s %d] DomainFactory not have Domain(%d) !! Failed\n",
-                 KV_SOURCE_FILE, __func__, __LINE__, typeId);
+        PrintGate::traceGated(3, kTraceSource, "[%s %s %d] DomainFactory not have Domain(%d) !! Failed\n",
+                              KV_SOURCE_FILE, __func__, __LINE__, typeId);
         return false;
     }
     name = row->elementName;

@@ -5,6 +5,7 @@
 #include "DomainXmlNode.h"
 #include "IDomainXml.h"
 #include "LogPrint.h"
+#include "PrintGate.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ IDomainXml* DomainXmlFactory::createDomainXml(int typeId)
     // Every row has a mapper (AreaRegistration.h).
     const DomainRegistration* entry = findDomainRegistration(typeId);
     if (entry == nullptr) {
-        logPrint(3, ".\\DomainXmlFactory", "DomainXmlFactory not have DomainXml(%d)!! \n", typeId);
+        // Through the print gate of a body being decoded (PrintGate.h).
+        PrintGate::traceGated(3, ".\\DomainXmlFactory", "DomainXmlFactory not have DomainXml(%d)!! \n", typeId);
         return nullptr;
     }
     return entry->createMapper();

@@ -201,7 +201,7 @@ struct Shape
 std::string attributes32(std::size_t size) { return manyElementsOfAttributes(size, 32); }
 std::string attributes64(std::size_t size) { return manyElementsOfAttributes(size, 64); }
 // At the default depth bound, and just under the bound of every parse.
-int atBound() { return SDKNormalXmlBodyParser::defaultLimits().maxDepth; }
+int atBound() { return static_cast<int>(SDKNormalXmlBodyParser::defaultLimits().maxDepth); }
 std::string deepNodesAtBound(std::size_t size) { return deepNodes(size, atBound()); }
 std::string deepNodes255(std::size_t size) { return deepNodes(size, 255); }
 std::string deepTextAtBound(std::size_t size) { return deepText(size, atBound()); }

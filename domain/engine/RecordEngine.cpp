@@ -56,15 +56,16 @@ void readCsv(const char* text, std::vector<std::int32_t>& values)
 }
 
 // Prints one message line, made by `text` only when it prints: a trace line
-// when its level is on, else a line on standard output; either way only
-// when the print gate of a body being decoded admits it.
+// when the trace would print it, else a line on standard output; either way
+// only when the print gate of a body being decoded admits it.
 template <class MakeText>
 void emit(const Settings& s, MakeText&& text)
 {
     if (s.trace == Tri::Yes) {
-        if (!traceEnabled() || traceThreshold() < s.traceLevel || !PrintGate::admit())
+        const char* file = s.traceFile != nullptr ? s.traceFile : "";
+        if (!PrintGate::admitTrace(s.traceLevel, file))
             return;
-        logPrint(s.traceLevel, s.traceFile != nullptr ? s.traceFile : "", "%s", std::string(text()).c_str());
+        logPrint(s.traceLevel, file, "%s", std::string(text()).c_str());
     } else if (PrintGate::admit()) {
         std::fputs(std::string(text()).c_str(), stdout);
     }

@@ -163,3 +163,38 @@ TEST_F(LogPrintTest, ThreadsMayTraceWhileSettingsChange)
         t.join();
     SUCCEED();
 }
+
+// tracePrints tells beforehand what logPrint then does: for every switch,
+// level and filter, it is true exactly when the line reaches standard output.
+TEST_F(LogPrintTest, TracePrintsAgreesWithWhatLogPrintPrints)
+{
+    const struct
+    {
+        const char* what;
+        bool enabled;
+        int threshold;
+        std::vector<const char*> filter;
+    } settings[] = {
+        {"defaults", true, 0, {}},
+        {"level 2", true, 2, {}},
+        {"switched off", false, 3, {}},
+        {"filter of a.cpp", true, 3, {"a.cpp"}},
+        {"filter of others", true, 3, {"b.cpp", "c.cpp"}},
+        {"filter ended by a null entry", true, 3, {"b.cpp", nullptr, "a.cpp"}},
+    };
+    for (const auto& s : settings) {
+        SCOPED_TRACE(s.what);
+        resetTraceSettings();
+        setTraceEnabled(s.enabled);
+        setTraceThreshold(s.threshold);
+        setTraceFilter(s.filter);
+        for (const char* file : {"a.cpp", "b.cpp"}) {
+            for (int level = 1; level <= 3; ++level) {
+                SCOPED_TRACE(std::string(file) + " at level " + std::to_string(level));
+                int result = 0;
+                const bool willPrint = tracePrints(level, file);
+                EXPECT_EQ(willPrint, !printed([&] { return logPrint(level, file, "line\n"); }, result).empty());
+            }
+        }
+    }
+}

@@ -6,17 +6,21 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "DomainFactory.h"
 #include "DomainRegistry.h"
 #include "DomainTypeTable.h"
+#include "DomainXmlDepth.h"
 #include "DomainXmlNode.h"
 #include "PrintGate.h"
 #include "ProtocolTestRecords.h"
 #include "ProtocolTestUtil.h"
 #include "SDKNormalXmlBodyParser.h"
+#include "StdoutCapture.h"
 
 namespace {
 
@@ -159,9 +163,7 @@ TEST(XmlBodyLimits, ABodyOverABoundIsRefusedWholeWithOneTraceLine) {
         setTraceThreshold(1);
         CommandBodyList body;
         body.push_back(resultRecord(99));  // what the caller held stays, and nothing joins it
-        testing::internal::CaptureStdout();
-        EXPECT_FALSE(decodeWith(codec, c.body, body));
-        const std::string printed = testing::internal::GetCapturedStdout();
+        const std::string printed = captured([&] { EXPECT_FALSE(decodeWith(codec, c.body, body)); });
         EXPECT_EQ(codec.refusal(), c.refusal);
         EXPECT_EQ(body.size(), 1u);
         if (!body.empty()) {
@@ -206,9 +208,7 @@ TEST(XmlBodyLimits, TheLineNamesTheBound) {
         TraceSettingsGuard guard;
         setTraceThreshold(1);
         CommandBodyList body;
-        testing::internal::CaptureStdout();
-        EXPECT_FALSE(decodeWith(codec, c.body, body));
-        const std::string printed = testing::internal::GetCapturedStdout();
+        const std::string printed = captured([&] { EXPECT_FALSE(decodeWith(codec, c.body, body)); });
         EXPECT_EQ(printed, "SDKNormalXmlBodyParser::parseCommandBody refused a body of " +
                                std::to_string(c.body.size()) + " bytes: " + c.line);
     }
@@ -241,9 +241,8 @@ std::string printedBy(const std::string& text, std::size_t maxLines, bool* decod
     SDKNormalXmlBodyParser codec;
     codec.setLimits(limits);
     CommandBodyList body;
-    testing::internal::CaptureStdout();
-    const bool ok = decodeWith(codec, text, body);
-    const std::string printed = testing::internal::GetCapturedStdout();
+    bool ok = false;
+    const std::string printed = captured([&] { ok = decodeWith(codec, text, body); });
     if (decoded != nullptr) *decoded = ok;
     if (records != nullptr) *records = body.size();
     return printed;
@@ -279,7 +278,8 @@ TEST(XmlBodyLimits, WhatABodysRecordsPrintIsBoundedAndTheRestCounted) {
             std::size_t maxLines;
             std::string printed;
         } cases[] = {
-            {0, leftOutLine(all.size())},
+            // 0 is no bound of our own, as for every bound.
+            {0, joined(all, all.size())},
             {5, joined(all, 5) + leftOutLine(all.size() - 5)},
             {all.size() - 1, joined(all, all.size() - 1) + leftOutLine(1)},
             // Up to the bound, every line and nothing more, as without one.
@@ -306,22 +306,72 @@ TEST(XmlBodyLimits, WhatABodysRecordsPrintIsBoundedAndTheRestCounted) {
     codec.setLimits(limits);
     for (int round = 0; round < 2; ++round) {
         CommandBodyList body;
-        testing::internal::CaptureStdout();
-        decodeWith(codec, kReportingRecords, body);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), joined(all, 5) + leftOutLine(all.size() - 5));
+        EXPECT_EQ(captured([&] { decodeWith(codec, kReportingRecords, body); }),
+                  joined(all, 5) + leftOutLine(all.size() - 5));
     }
     EXPECT_TRUE(PrintGate::admit());
 }
 
-// Lines that go through the trace count only when the trace prints them.
+// Lines that go through the trace count only when the trace prints them:
+// their level is on and the trace's file filter lets them through.
 TEST(XmlBodyLimits, TracedLinesCountWhenTheTracePrintsThem) {
     const std::string body = kRootOpen + repeat("<PIRAlarmEvent/>", 3) + kRootClose;
     TraceSettingsGuard guard;
-    EXPECT_EQ(printedBy(body, 0), "");  // the trace is off: nothing to leave out
+    EXPECT_EQ(printedBy(body, 1), "");  // the trace is off: nothing to leave out
     setTraceThreshold(1);
     const std::vector<std::string> all = linesOf(printedBy(body, SIZE_MAX));
     ASSERT_GT(all.size(), 2u);
     EXPECT_EQ(printedBy(body, 2), joined(all, 2) + leftOutLine(all.size() - 2));
+
+    setTraceFilter({".\\SomeOtherSource"});
+    EXPECT_EQ(printedBy(body, 1), "");  // filtered out: nothing to leave out
+    setTraceFilter({".\\SomeOtherSource", ".\\PIRAlarmEventXml"});
+    EXPECT_EQ(printedBy(body, 2), joined(all, 2) + leftOutLine(all.size() - 2));
+}
+
+// The registry's trace lines of elements that no record answers to are lines
+// of the body's decode like the records' own.
+TEST(XmlBodyLimits, TheRegistrysLinesOfUnknownElementsPassTheGate) {
+    TraceSettingsGuard guard;
+    setTraceThreshold(3);
+    const std::string body = kRootOpen + "<Result Code=\"1\"/>" + repeat("<ZzUnknown/>", 5100) + kRootClose;
+    const std::string line = "DomainFactory not have Domain(ZzUnknown)!! \n";
+    bool decoded = false;
+    std::size_t records = 0;
+    EXPECT_EQ(printedBy(body, 10, &decoded, &records), repeat(line, 10) + leftOutLine(5090));
+    EXPECT_TRUE(decoded);
+    EXPECT_EQ(records, 1u);
+    // Filtered out, they are no lines of the body's.
+    setTraceFilter({".\\SomeOtherSource"});
+    EXPECT_EQ(printedBy(body, 10), "");
+}
+
+// A codec whose own record maker throws for one element name, as a record
+// that fails hard would.
+class ThrowingCodec : public SDKNormalXmlBodyParser {
+public:
+    bool createBodyDomain(const std::string& name, SafePointer<BaseDomain>& /*record*/) override {
+        if (name == "Boom") throw std::runtime_error("boom");
+        return false;
+    }
+};
+
+// A decode that ends by an exception still tells, after its records' lines,
+// how many it left out.
+TEST(XmlBodyLimits, TheLinesLeftOutAreToldWhenTheDecodeEndsByAnException) {
+    const std::vector<std::string> all = linesOf(printedBy(kReportingRecords, SIZE_MAX));
+    ASSERT_GT(all.size(), 5u);
+    XmlBodyLimits limits = SDKNormalXmlBodyParser::defaultLimits();
+    limits.maxPrintedLines = 5;
+    ThrowingCodec codec;
+    codec.setLimits(limits);
+    const std::string text =
+        kRootOpen + repeat("<HardwareCapability/>", 3) + "<Boom/>" + repeat("<HardwareCapability/>", 3) + kRootClose;
+    CommandBodyList body;
+    const std::string printed = captured([&] { EXPECT_THROW(decodeWith(codec, text, body), std::runtime_error); });
+    EXPECT_EQ(printed, joined(all, 5) + leftOutLine(all.size() - 5));
+    EXPECT_TRUE(body.empty());
+    EXPECT_TRUE(PrintGate::admit());  // the gate is gone with the decode
 }
 
 // The line of the lines left out comes before the refusal's.
@@ -336,9 +386,8 @@ TEST(XmlBodyLimits, TheLinesLeftOutAreToldBeforeARefusal) {
     setTraceThreshold(1);
     const std::string text = kRootOpen + repeat("<HardwareCapability/>", 100) + kRootClose;
     CommandBodyList body;
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(decodeWith(codec, text, body));
-    const std::vector<std::string> printed = linesOf(testing::internal::GetCapturedStdout());
+    const std::vector<std::string> printed =
+        linesOf(captured([&] { EXPECT_FALSE(decodeWith(codec, text, body)); }));
     EXPECT_EQ(codec.refusal(), BodyRefusal::Memory);
     ASSERT_EQ(printed.size(), 3u) << joined(printed, printed.size());
     EXPECT_EQ(printed[1].find("SDKNormalXmlBodyParser::parseCommandBody left out "), 0u) << printed[1];
@@ -370,6 +419,159 @@ TEST(XmlBodyLimits, AnEmptyRecordOfAnyKindPrintsFarFewerLinesThanTheBound) {
     EXPECT_GT(checked, 600);
     EXPECT_GT(most, 10u);
     EXPECT_LE(most * 20, bound) << talkiest << " prints " << most << " lines";
+}
+
+// ---- the default bounds ---------------------------------------------------------------------
+
+// `count` elements that no record answers to, each `width` bytes long.
+std::string unknownElements(std::size_t count, std::size_t width = 12) {
+    return repeat("<" + std::string(width - 3, 'u') + "/>", static_cast<int>(count));
+}
+
+std::string resultHolding(const std::string& children) {
+    return "<Result Code=\"1\">" + children + "</Result>";
+}
+
+// A body of `count` elements, the root included: two records whose unknown
+// children make up the rest (so that no element holds more children than
+// the default bound on list items).
+std::string bodyOfElements(std::size_t count) {
+    const std::size_t children = count - 3;
+    const std::size_t first = std::min<std::size_t>(children, 60000);
+    return kRootOpen + resultHolding(unknownElements(first)) + resultHolding(unknownElements(children - first)) +
+           kRootClose;
+}
+
+// A record of `count` attributes.
+std::string bodyOfAttributes(std::size_t count) {
+    std::string attributes = "Code=\"1\"";
+    for (std::size_t i = 1; i < count; ++i) attributes += " a" + std::to_string(i) + "=\"0\"";
+    return kRootOpen + "<Result " + attributes + "/>" + kRootClose;
+}
+
+// A record with `count` element children.
+std::string bodyOfListItems(std::size_t count) {
+    return kRootOpen + resultHolding(unknownElements(count)) + kRootClose;
+}
+
+// Records that print one line each: an empty "GroupId" reports its missing Id
+// (each written with room to spare, so that the bound on memory is not what
+// they meet).
+std::string bodyOfPrintedLines(std::size_t count) {
+    return kRootOpen + repeat("<GroupId" + std::string(40, ' ') + "/>", static_cast<int>(count)) + kRootClose;
+}
+const std::string kGroupIdLine = "getProperty get Id failed \n";
+
+// A body of `count` short unknown elements, whose parsed tree takes far more
+// per byte than its text.
+std::string bodyOfDenseElements(std::size_t count) { return kRootOpen + unknownElements(count, 4) + kRootClose; }
+
+// The most dense elements that the default bound on memory takes, 24 bytes
+// per byte of the body plus 128 KiB: the text's three copies and the tree
+// that the parse would make must fit (the elements make no records).
+std::size_t mostDenseElementsByDefault() {
+    const auto fits = [](std::size_t count) {
+        const std::string text = bodyOfDenseElements(count);
+        SafePointer<DomainXmlNode> root;
+        kv::xmltext::TextShape shape;
+        if (!DomainXmlNode::fromReceivedText(text, kv::xmltext::ShapeLimits{}, root, shape)) return false;
+        const std::size_t budget = 24 * text.size() + (128u << 10);
+        return 3 * text.size() + shape.treeBytes <= budget;
+    };
+    std::size_t low = 1;  // fits
+    std::size_t high = 1;
+    while (fits(high)) high *= 2;  // does not fit
+    while (high - low > 1) {
+        const std::size_t middle = low + (high - low) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
+struct BoundRow {
+    const char* what;
+    std::function<std::string()> body;
+    BodyRefusal refusal;
+    std::string printed;  // what the decode prints (trace off)
+};
+
+// What a body on either side of a bound gives; `limits` for the codec.
+void checkRows(const XmlBodyLimits& limits, const std::vector<BoundRow>& rows) {
+    for (const BoundRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        SDKNormalXmlBodyParser codec;
+        codec.setLimits(limits);
+        const std::string text = row.body();
+        CommandBodyList body;
+        bool ok = false;
+        const std::string printed = captured([&] { ok = decodeWith(codec, text, body); });
+        EXPECT_EQ(codec.refusal(), row.refusal);
+        EXPECT_EQ(ok, row.refusal == BodyRefusal::None);
+        if (row.refusal != BodyRefusal::None) {
+            EXPECT_TRUE(body.empty());
+        }
+        EXPECT_EQ(printed, row.printed);
+    }
+}
+
+// The defaults hold: a body just inside each bound decodes, one just over it
+// is refused (or, for the printed lines, has the rest counted).
+TEST(XmlBodyLimits, EachDefaultBoundHoldsWhereItSays) {
+    const XmlBodyLimits defaults = SDKNormalXmlBodyParser::defaultLimits();
+    const std::size_t dense = mostDenseElementsByDefault();
+    const auto nested = [](int depth) { return [depth] { return nestedTo(depth); }; };
+    const std::vector<BoundRow> rows = {
+        {"24 levels of nesting", nested(24), BodyRefusal::None, ""},
+        {"25 levels of nesting", nested(25), BodyRefusal::Depth, ""},
+        {"100000 elements", [] { return bodyOfElements(100000); }, BodyRefusal::None, ""},
+        {"100001 elements", [] { return bodyOfElements(100001); }, BodyRefusal::Elements, ""},
+        {"64 attributes", [] { return bodyOfAttributes(64); }, BodyRefusal::None, ""},
+        {"65 attributes", [] { return bodyOfAttributes(65); }, BodyRefusal::Attributes, ""},
+        {"65536 items of one list", [] { return bodyOfListItems(65536); }, BodyRefusal::None, ""},
+        {"65537 items of one list", [] { return bodyOfListItems(65537); }, BodyRefusal::ListItems, ""},
+        {"the most that 24 bytes per byte and 128 KiB take", [dense] { return bodyOfDenseElements(dense); },
+         BodyRefusal::None, ""},
+        {"one element more", [dense] { return bodyOfDenseElements(dense + 1); }, BodyRefusal::Memory, ""},
+        {"1000 printed lines", [] { return bodyOfPrintedLines(1000); }, BodyRefusal::None,
+         repeat(kGroupIdLine, 1000)},
+        {"1001 printed lines", [] { return bodyOfPrintedLines(1001); }, BodyRefusal::None,
+         repeat(kGroupIdLine, 1000) + leftOutLine(1)},
+    };
+    checkRows(defaults, rows);
+}
+
+// 0 means no bound of our own for every bound; the parse's own bound on
+// nesting still holds.
+TEST(XmlBodyLimits, ZeroIsNoBoundOfOurOwn) {
+    const XmlBodyLimits defaults = SDKNormalXmlBodyParser::defaultLimits();
+    const std::size_t dense = mostDenseElementsByDefault();
+    const struct {
+        const char* what;
+        std::function<void(XmlBodyLimits&)> unbound;
+        std::vector<BoundRow> rows;
+    } cases[] = {
+        {"nesting", [](XmlBodyLimits& l) { l.maxDepth = 0; },
+         {{"25 levels", [] { return nestedTo(25); }, BodyRefusal::None, ""},
+          {"256 levels", [] { return nestedTo(DomainXmlNode::kMaxDepth); }, BodyRefusal::None, ""},
+          {"257 levels", [] { return nestedTo(DomainXmlNode::kMaxDepth + 1); }, BodyRefusal::Depth, ""}}},
+        {"elements", [](XmlBodyLimits& l) { l.maxElements = 0; },
+         {{"100001 elements", [] { return bodyOfElements(100001); }, BodyRefusal::None, ""}}},
+        {"attributes", [](XmlBodyLimits& l) { l.maxAttributesPerElement = 0; },
+         {{"65 attributes", [] { return bodyOfAttributes(65); }, BodyRefusal::None, ""}}},
+        {"list items", [](XmlBodyLimits& l) { l.maxListItems = 0; },
+         {{"65537 items", [] { return bodyOfListItems(65537); }, BodyRefusal::None, ""}}},
+        {"memory", [](XmlBodyLimits& l) { l.memoryPerByte = 0; l.memoryFloor = 0; },
+         {{"one dense element more", [dense] { return bodyOfDenseElements(dense + 1); }, BodyRefusal::None, ""}}},
+        {"printed lines", [](XmlBodyLimits& l) { l.maxPrintedLines = 0; },
+         {{"1001 printed lines", [] { return bodyOfPrintedLines(1001); }, BodyRefusal::None,
+           repeat(kGroupIdLine, 1001)}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        XmlBodyLimits limits = defaults;
+        c.unbound(limits);
+        checkRows(limits, c.rows);
+    }
 }
 
 TEST(XmlBodyLimits, NewCodecsTakeTheProcessDefaults) {

@@ -37,30 +37,46 @@ static bool filterPasses(TraceSettings& settings, const char* file)
     return false;
 }
 
-int logPrint(int level, const char* file, const char* format, ...)
+static bool levelPasses(TraceSettings& settings, int level)
+{
+    return settings.enabled.load(std::memory_order_relaxed) &&
+           settings.threshold.load(std::memory_order_relaxed) >= level;
+}
+
+bool tracePrints(int level, const char* file)
 {
     TraceSettings& settings = traceSettings();
-    if (!settings.enabled.load(std::memory_order_relaxed))
-        return 0;
-    if (settings.threshold.load(std::memory_order_relaxed) < level)
+    if (!levelPasses(settings, level))
+        return false;
+    return settings.filterCount.load(std::memory_order_acquire) == 0 || filterPasses(settings, file);
+}
+
+int logPrint(int level, const char* file, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const int result = logPrintV(level, file, format, args);
+    va_end(args);
+    return result;
+}
+
+int logPrintV(int level, const char* file, const char* format, va_list args)
+{
+    TraceSettings& settings = traceSettings();
+    if (!levelPasses(settings, level))
         return 0;
     if (format == nullptr)
         return 0;
 
-    va_list args;
-    va_start(args, format);
     va_list measureArgs;
     va_copy(measureArgs, args);
     const int measured = std::vsnprintf(nullptr, 0, format, measureArgs);
     va_end(measureArgs);
-    if (measured <= 0) {
-        va_end(args);
+    if (measured <= 0)
         return measured;
-    }
 
     char text[kTraceMessageMax + 1] = {};
     std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
     const int result = measured <= kTraceMessageMax ? measured : -1;
     // The text of the buffer ends at its first zero byte (a "%c" given 0).
     const std::size_t printed = std::strlen(text);

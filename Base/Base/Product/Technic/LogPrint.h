@@ -8,6 +8,7 @@
 //
 //     logPrint(3, KV_SOURCE_FILE, "recv:nPayloadLength =%d\n\n", length);
 
+#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,13 @@ TraceSettings& traceSettings();
 // characters (its first 2047 are printed).
 int logPrint(int level, const char* file, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
+// The same with the arguments in a va_list.
+int logPrintV(int level, const char* file, const char* format, va_list args)
+    __attribute__((format(printf, 3, 0)));
+
+// Whether a message of this level and source file would reach standard
+// output now: the switch, the level and the filter all let it through.
+bool tracePrints(int level, const char* file);
 
 // Settings. The filter names are copied; a null entry ends the search of the
 // filter (names after it never match). At most kTraceFilterMax names are

@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "LogPrint.h"
+
 bool PrintGate::admit() noexcept
 {
     PrintGate* gate = current();
@@ -30,4 +32,19 @@ void PrintGate::putsGated(const char* text)
 {
     if (admit())
         std::fputs(text, stdout);
+}
+
+bool PrintGate::admitTrace(int level, const char* file) noexcept
+{
+    return tracePrints(level, file) && admit();
+}
+
+void PrintGate::traceGated(int level, const char* file, const char* format, ...)
+{
+    if (!admitTrace(level, file))
+        return;
+    va_list args;
+    va_start(args, format);
+    logPrintV(level, file, format, args);
+    va_end(args);
 }

@@ -7,8 +7,10 @@
 // would print far more than its own length. The body decoder installs a gate
 // on its thread for the length of one decode: while it is installed, each
 // line asks it first, the lines past its bound are counted and never
-// formatted, and the decoder says afterwards how many were left out. Without
-// a gate installed every line prints, as it always has.
+// formatted, and the decoder says afterwards how many were left out. A trace
+// line asks only when the trace would print it (a line of a level that is
+// off, or of a source file the filter leaves out, costs the gate nothing).
+// Without a gate installed every line prints, as it always has.
 
 #include <cstddef>
 
@@ -33,6 +35,13 @@ public:
     // printf and fputs to standard output, for one line each, when admitted.
     static void printGated(const char* format, ...) __attribute__((format(printf, 1, 2)));
     static void putsGated(const char* text);
+    // logPrint, for one line, when the trace would print it and the gate
+    // admits it.
+    static void traceGated(int level, const char* file, const char* format, ...)
+        __attribute__((format(printf, 3, 4)));
+    // Whether a trace line of this level and source file may print now: the
+    // trace would print it and the gate admits it (which counts it).
+    static bool admitTrace(int level, const char* file) noexcept;
 
 private:
     std::size_t m_maxLines;
