@@ -787,11 +787,21 @@ struct InheritedName
     bool child = false;
 };
 
-// A derived record (not of BaseDomain itself) of the record engine.
+// A record derived from another record (not BaseDomain itself).
+template <class T>
+inline constexpr bool kHasBaseRecord = [] {
+    if constexpr (requires { typename T::BaseRecord; })
+        return !std::is_same_v<typename T::BaseRecord, BaseDomain>;
+    else
+        return false;
+}();
+
+// A record derived from a record declared by this engine, whose header
+// facts and field list are known.
 template <class T>
 inline constexpr bool kDerivedRecord = [] {
-    if constexpr (requires { typename T::BaseRecord; T::BaseRecord::kRegistryFacts; })
-        return !std::is_same_v<typename T::BaseRecord, BaseDomain>;
+    if constexpr (kHasBaseRecord<T>)
+        return requires { T::BaseRecord::kRegistryFacts; };
     else
         return false;
 }();
@@ -1187,15 +1197,6 @@ constexpr RecordHookFns hookFnsOf()
         f.beforeListItem = &H::beforeListItem;
     return f;
 }
-
-// A record derived from another record (not BaseDomain itself).
-template <class T>
-inline constexpr bool kHasBaseRecord = [] {
-    if constexpr (requires { typename T::BaseRecord; })
-        return !std::is_same_v<typename T::BaseRecord, BaseDomain>;
-    else
-        return false;
-}();
 
 // A base record chained into the record's own element: not under
 // kv::baseChild, where it is an entry of the record's table.
