@@ -1,5 +1,7 @@
 #include "NetNamespace.h"
 
+#include "ChildOutput.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
@@ -49,18 +51,7 @@ int runProgram(const std::vector<std::string>& argv, std::string* output)
     }
     ::close(pipeFds[1]);
     std::string text;
-    char buf[512];
-    for (;;) {
-        const ssize_t n = ::read(pipeFds[0], buf, sizeof buf);
-        if (n > 0)
-            text.append(buf, static_cast<std::size_t>(n));
-        else if (n == 0 || errno != EINTR)
-            break;
-    }
-    ::close(pipeFds[0]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int status = readToEndAndWait(pipeFds[0], pid, text);
     if (output)
         *output = text;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildOutput.h"
 #include "StdoutCapture.h"
 
 extern char** environ;
@@ -68,20 +69,12 @@ ProbeRun runProbe(const std::vector<std::string>& arguments, bool plant)
     const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipe[1]);
-    if (spawned == 0) {
-        char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(pipe[0], buffer, sizeof buffer);
-            if (n > 0)
-                run.console.append(buffer, static_cast<std::size_t>(n));
-            else if (n == 0 || errno != EINTR)
-                break;
-        }
-        while (::waitpid(pid, &run.status, 0) < 0 && errno == EINTR) {
-        }
-        run.started = true;
+    if (spawned != 0) {
+        ::close(pipe[0]);
+        return run;
     }
-    ::close(pipe[0]);
+    run.status = readToEndAndWait(pipe[0], pid, run.console);
+    run.started = true;
     return run;
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildOutput.h"
 #include "NetnsRequirement.h"
 
 namespace {
@@ -72,18 +73,7 @@ ChildRun runProbeWithoutCapabilities(const std::string& ci)
         ::_exit(127);
     }
     ::close(out[1]);
-    char buf[1024];
-    for (;;) {
-        const ssize_t n = ::read(out[0], buf, sizeof buf);
-        if (n > 0)
-            run.output.append(buf, static_cast<std::size_t>(n));
-        else if (n == 0 || errno != EINTR)
-            break;
-    }
-    ::close(out[0]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int status = readToEndAndWait(out[0], pid, run.output);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
